@@ -14,9 +14,12 @@ std::atomic<bool> gQuiet{false};
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -31,8 +34,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : gCaptures) capture->Record(level, text);
 }
 
-void Log::SetPrintLevel(LogLevel level) { gPrintLevel = static_cast<int>(level); }
-void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
+void Log::SetPrintLevel(LogLevel level) {
+    gPrintLevel = static_cast<int>(level);
+}
+void Log::SetQuiet(bool quiet) {
+    gQuiet = quiet;
+}
 
 LogCapture::LogCapture() {
     std::lock_guard lock(gCapturesMutex);
@@ -57,7 +64,8 @@ std::vector<LogEntry> LogCapture::Entries() const {
 bool LogCapture::Contains(std::string_view text, LogLevel atLeast) const {
     std::lock_guard lock(mutex_);
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-        return static_cast<int>(e.level) >= static_cast<int>(atLeast) && e.text.find(text) != std::string::npos;
+        return static_cast<int>(e.level) >= static_cast<int>(atLeast) &&
+               e.text.find(text) != std::string::npos;
     });
 }
 
