@@ -1,0 +1,139 @@
+#include "boot/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace boot {
+namespace {
+
+struct Words {
+    std::vector<std::string> items;
+    std::string error;
+};
+
+Words Split(const std::string& line) {
+    Words w;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    word += line[i++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) w.error = "a quoted word is not closed";
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        w.items.push_back(std::move(word));
+    }
+    return w;
+}
+
+bool ToNumber(const std::string& s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+// The rest of the line after the action word, unquoted when it is one quoted word.
+std::string RestOfLine(const std::string& line, const std::string& action) {
+    size_t start = line.find(action) + action.size();
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    std::string rest = line.substr(start);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+        rest.pop_back();
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+        Words w = Split(rest);
+        if (w.error.empty() && w.items.size() == 1) return w.items[0];
+    }
+    return rest;
+}
+
+}  // namespace
+
+std::variant<Script, ScriptParseError> ParseScript(const std::string& text) {
+    Script script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        Words w = Split(line);
+        if (!w.error.empty()) return ScriptParseError{number, w.error};
+        const std::vector<std::string>& a = w.items;
+        const std::string& verb = a[0];
+        auto bad = [&](const std::string& why) { return ScriptParseError{number, why}; };
+        std::vector<double> nums;
+        bool numeric = true;
+        for (size_t k = 1; k < a.size(); ++k) {
+            double v;
+            if (ToNumber(a[k], v))
+                nums.push_back(v);
+            else
+                numeric = false;
+        }
+        ScriptLine out{number, line, WaitAction{0}};
+        if (verb == "tap") {
+            if (a.size() != 3 || !numeric) return bad("tap needs two numbers: tap X Y");
+            out.action = TapAction{float(nums[0]), float(nums[1])};
+        } else if (verb == "drag") {
+            if (a.size() == 5 && numeric)
+                out.action = DragPointsAction{float(nums[0]), float(nums[1]), float(nums[2]), float(nums[3])};
+            else if (a.size() == 3)
+                out.action = DragObjectsAction{a[1], a[2]};
+            else
+                return bad(
+                    "drag needs four numbers or two object names: drag X1 Y1 X2 Y2 | drag OBJECT OBJECT2");
+        } else if (verb == "press") {
+            if (a.size() != 2) return bad("press needs one object name: press OBJECT");
+            out.action = PressAction{a[1]};
+        } else if (verb == "type") {
+            if (a.size() < 2) return bad("type needs a text: type TEXT");
+            out.action = TypeAction{RestOfLine(line, "type")};
+        } else if (verb == "key") {
+            if (a.size() != 2) return bad("key needs one key name: key NAME");
+            out.action = KeyAction{a[1]};
+        } else if (verb == "wait") {
+            if (a.size() != 2 || !numeric || nums[0] < 0)
+                return bad("wait needs a number of seconds: wait SECONDS");
+            out.action = WaitAction{nums[0]};
+        } else if (verb == "shot") {
+            if (a.size() != 2) return bad("shot needs a file name: shot FILE.png");
+            out.action = ShotAction{a[1]};
+        } else if (verb == "expect") {
+            if (a.size() == 3 && (a[2] == "shown" || a[2] == "hidden" || a[2] == "missing")) {
+                Visibility v = a[2] == "shown"    ? Visibility::Shown
+                               : a[2] == "hidden" ? Visibility::Hidden
+                                                  : Visibility::Missing;
+                out.action = ExpectVisibilityAction{a[1], v};
+            } else if (a.size() == 4 && a[2] == "text") {
+                out.action = ExpectTextAction{a[1], a[3]};
+            } else {
+                return bad(
+                    "expect needs: expect OBJECT shown|hidden|missing, or expect OBJECT text \"TEXT\"");
+            }
+        } else {
+            return bad("unknown action \"" + verb + "\"");
+        }
+        script.lines.push_back(std::move(out));
+    }
+    return script;
+}
+
+}  // namespace boot

@@ -1,0 +1,70 @@
+// boot/: starting the game (engine, services, scenes) headless or in a window, and replaying player scripts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace boot {
+
+// One line of a player script. Coordinates are canvas pixels from the top-left (as read off a screenshot).
+struct TapAction {
+    float x, y;
+};
+struct DragPointsAction {
+    float x1, y1, x2, y2;
+};
+struct DragObjectsAction {
+    std::string from, to;
+};
+struct PressAction {
+    std::string object;
+};
+struct TypeAction {
+    std::string text;
+};
+struct KeyAction {
+    std::string name;
+};
+struct WaitAction {
+    double seconds;
+};
+struct ShotAction {
+    std::string file;
+};
+enum class Visibility { Shown, Hidden, Missing };
+struct ExpectVisibilityAction {
+    std::string object;
+    Visibility expected;
+};
+struct ExpectTextAction {
+    std::string object;
+    std::string text;
+};
+
+using ScriptAction =
+    std::variant<TapAction, DragPointsAction, DragObjectsAction, PressAction, TypeAction, KeyAction,
+                 WaitAction, ShotAction, ExpectVisibilityAction, ExpectTextAction>;
+
+struct ScriptLine {
+    int number = 0;  // 1-based line in the file
+    std::string source;
+    ScriptAction action;
+};
+
+struct ScriptParseError {
+    int line = 0;
+    std::string message;
+};
+
+struct Script {
+    std::vector<ScriptLine> lines;
+};
+
+// Parses a script. Blank lines and lines starting with '#' are skipped. Words may be quoted with double
+// quotes
+// ("a b", with \" and \\ inside).
+std::variant<Script, ScriptParseError> ParseScript(const std::string& text);
+
+}  // namespace boot
