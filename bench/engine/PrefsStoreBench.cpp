@@ -63,7 +63,22 @@ void BM_PrefsFlushOneInt(benchmark::State& state) {
                 [](engine::PrefsStore& store, int round) { store.SetInt("CurrentData", round % 600); });
 }
 
+// Opening loads and checks everything, so unlike a flush it grows with the store: the start-up cost.
+void BM_PrefsOpen(benchmark::State& state) {
+    Folder folder;
+    {
+        engine::PrefsStore store(folder.Path());
+        for (int i = 0; i < state.range(0); ++i) store.SetString("SaveData" + std::to_string(i), SlotText(i));
+    }
+    for (auto _ : state) {
+        engine::PrefsStore store(folder.Path());
+        benchmark::DoNotOptimize(store.Size());
+    }
+}
+
 BENCHMARK(BM_PrefsFlushOneSlot)->Arg(0)->Arg(600)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsFlushOneInt)->Arg(0)->Arg(600)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_PrefsOpen)->Arg(0)->Arg(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,4 @@
-// publisher/: the publisher's service library interface (namespace Kv): the managers the game calls, each
-// reached through its shared Instance, forwarding to a replaceable backend (desktop, or a recording fake).
+// publisher/: the publisher's service library interface (namespace Kv) over a replaceable backend.
 #pragma once
 
 #include <memory>
@@ -8,6 +7,8 @@
 
 namespace Kv {
 
+// Each manager is reached through its shared Instance and forwards every call to the installed backend
+// (DesktopPublisher in the game, RecordingPublisher in tests).
 // The backend every manager forwards to. Until one is installed each call logs a warning and does nothing
 // (queries answer false or an empty text). Install at start-up; tests install a fake and reset afterwards.
 void SetBackend(std::shared_ptr<PublisherBackend> backend);

@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include "engine/log/Log.h"
@@ -34,6 +33,13 @@ std::vector<std::string> FilesIn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// "prefs.sqlite3.damaged-" followed by a 14-digit local time stamp (yyyyMMddHHmmss).
+bool IsDamagedName(const std::string& name) {
+    const std::string prefix = "prefs.sqlite3.damaged-";
+    if (name.size() != prefix.size() + 14 || name.rfind(prefix, 0) != 0) return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool EndsWith(const std::string& text, std::string_view tail) {
@@ -214,7 +220,7 @@ TEST_P(PrefsStoreDamageTest, MovesTheFileAsideLogsItsNameAndStartsFresh) {
     }
     std::vector<std::string> damaged = DamagedFiles(dir_.Path());
     ASSERT_EQ(damaged.size(), 1u);
-    EXPECT_TRUE(std::regex_match(damaged[0], std::regex(R"(prefs\.sqlite3\.damaged-\d{14})"))) << damaged[0];
+    EXPECT_TRUE(IsDamagedName(damaged[0])) << damaged[0];
     EXPECT_EQ(ReadAll(dir_ / damaged[0]), original);
 
     LogCapture log;

@@ -1,5 +1,4 @@
-// platform/: the device services behind one face (screen, links, quit, folders, permission, media scan,
-// vibration, toasts, the host-activity bridge), with the desktop implementation and a recording fake.
+// platform/: device services behind one face, with the desktop implementation and a recording fake.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +29,7 @@ struct PlatformStatus {
 
 using PermissionAnswer = std::function<void(bool granted)>;
 
+// Screen, links, quit, folders, storage permission, media scan, vibration, toasts, the host-activity bridge.
 class Platform {
 public:
     virtual ~Platform() = default;
