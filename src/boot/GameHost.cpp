@@ -1,0 +1,155 @@
+#include "boot/GameHost.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/log/Log.h"
+#include "engine/platform/CurrentPlatform.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/SdlInput.h"
+#include "publisher/DesktopPublisher.h"
+#include "publisher/Kv.h"
+#include "scenes/Scenes.h"
+
+#ifndef PELORA_BUILD_ASSET_DIR
+#define PELORA_BUILD_ASSET_DIR ""
+#endif
+
+namespace boot {
+
+namespace fs = std::filesystem;
+
+fs::path GameHost::DefaultAssetDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+                                          exe.parent_path().parent_path() / "share" / "pelora-story" / "assets"})
+            if (fs::is_directory(candidate / "Data", ec)) return candidate;
+    }
+    return PELORA_BUILD_ASSET_DIR;
+}
+
+GameHost::GameHost(HostConfig config) : config_(std::move(config)) {}
+
+GameHost::~GameHost() {
+    // The scenes go first (their components still reach the services), then the services.
+    if (engine_) engine_->Scenes().UnloadAll();
+    if (prefs_) prefs_->Save();
+    engine::PlayerPrefs::SetStore(nullptr);
+    Kv::SetBackend(nullptr);
+    engine::SetCurrentPlatform(nullptr);
+    engine::Audio::Shutdown();
+    engine::Input::Reset();
+    engine_.reset();
+    renderer_.reset();
+}
+
+bool GameHost::Boot(std::string& error) {
+    if (config_.headless) {
+        // No display and no sound card: pictures are identical from run to run.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    engine::Time::Reset();
+    engine_ = std::make_unique<engine::Engine>();
+
+    renderer_ = std::make_unique<engine::Renderer>();
+    engine::RendererOptions ro;
+    ro.headless = config_.headless;
+    if (auto status = renderer_->Init(ro); !status) {
+        error = "the renderer could not start: " + status.error;
+        return false;
+    }
+    renderer_->Attach(*engine_);
+
+    if (config_.headless)
+        engine::Input::Install(*engine_);
+    else
+        engine::SdlInput::Install(*engine_);
+    engine::Audio::Init(config_.headless);
+
+    fs::path assets = config_.assetDir.empty() ? DefaultAssetDir() : config_.assetDir;
+    if (!fs::is_directory(assets)) engine::Log::Error("the asset folder \"" + assets.string() + "\" does not exist");
+    engine::Resources::SetAssetRoot(assets);
+
+    if (config_.platform) {
+        platform_ = config_.platform;
+    } else {
+        engine::DesktopPlatformOptions po;
+        po.kind = config_.dev ? engine::PlatformKind::Editor : engine::PlatformKind::Desktop;
+        if (!config_.dataDir.empty()) po.dataDir = config_.dataDir;
+        platform_ = std::make_shared<engine::DesktopPlatform>(po);
+    }
+    engine::SetCurrentPlatform(platform_.get());
+
+    prefs_ = std::make_unique<engine::PrefsStore>(platform_->Folders().persistentDataPath);
+    engine::PlayerPrefs::SetStore(prefs_.get());
+
+    publisher_ = config_.publisher ? config_.publisher : std::make_shared<Kv::DesktopPublisher>(*platform_);
+    Kv::SetBackend(publisher_);
+
+    scenes::RegisterScenes(engine_->Scenes());
+    if (!engine_->Scenes().IsRegistered(config_.startScene)) {
+        error = "there is no scene named \"" + config_.startScene + "\"";
+        return false;
+    }
+    engine_->Scenes().LoadScene(config_.startScene);
+    engine_->Scenes().ProcessPendingLoads();
+    booted_ = true;
+    return true;
+}
+
+void GameHost::Step() {
+    float dt = FrameSeconds();
+    engine_->Frame(dt);
+    platform_->Update(dt);
+    if (!config_.headless) renderer_->Present();
+}
+
+void GameHost::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void GameHost::StepSeconds(double seconds) {
+    int frames = static_cast<int>(std::lround(seconds * config_.fps));
+    StepFrames(frames);
+}
+
+bool GameHost::QuitRequested() const { return engine_->QuitRequested() || platform_->QuitRequested(); }
+
+int GameHost::RunUntilQuit(int maxFrames) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    for (int frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
+        if (QuitRequested()) break;
+        if (config_.headless) {
+            Step();
+            continue;
+        }
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine_->Frame(dt);
+        platform_->Update(dt);
+        renderer_->Present();
+        // Hold the frame rate the game asks for (60) when the display does not pace us.
+        int fps = std::max(1, engine::Time::TargetFrameRate());
+        auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace boot

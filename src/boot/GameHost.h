@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace engine {
+class Renderer;
+class Platform;
+class PrefsStore;
+}  // namespace engine
+
+namespace Kv {
+class PublisherBackend;
+}
+
+namespace boot {
+
+struct HostConfig {
+    bool headless = true;
+    int fps = 60;                       // headless frame clock
+    std::filesystem::path assetDir;     // empty: the built-in default pack
+    std::filesystem::path dataDir;      // empty: the platform's own folders
+    bool dev = false;                   // the "Editor" platform kind
+    std::string startScene = "01.Intro";
+    // Test doubles; when unset the desktop implementations are used.
+    std::shared_ptr<engine::Platform> platform;
+    std::shared_ptr<Kv::PublisherBackend> publisher;
+};
+
+// Boots the whole game: engine, renderer, input, audio, resources, platform, preference store, publisher
+// backend and the four scenes; then runs frames on a fixed clock (headless) or the real clock (windowed).
+class GameHost {
+public:
+    explicit GameHost(HostConfig config);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Returns false with a reason when something the game cannot run without fails (the renderer).
+    bool Boot(std::string& error);
+
+    // One frame of 1 / fps seconds (headless clock).
+    void Step();
+    void StepFrames(int frames);
+    void StepSeconds(double seconds);
+    // Windowed: frames on the real clock until the player quits. Returns the exit status.
+    int RunUntilQuit(int maxFrames = -1);
+    bool QuitRequested() const;
+
+    engine::Engine& Engine() { return *engine_; }
+    engine::Renderer& Renderer() { return *renderer_; }
+    engine::Platform& Platform() { return *platform_; }
+    engine::PrefsStore& Prefs() { return *prefs_; }
+    const HostConfig& Config() const { return config_; }
+    float FrameSeconds() const { return 1.0f / static_cast<float>(config_.fps); }
+
+    // The asset pack the game finds without being told: next to the binary, else the build's own.
+    static std::filesystem::path DefaultAssetDir();
+
+private:
+    HostConfig config_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::shared_ptr<engine::Platform> platform_;
+    std::unique_ptr<engine::PrefsStore> prefs_;
+    std::shared_ptr<Kv::PublisherBackend> publisher_;
+    bool booted_ = false;
+};
+
+}  // namespace boot

@@ -1,0 +1,66 @@
+// The test harness: the whole game booted headless in a temporary data folder with recording fakes for the
+// platform and the publisher library; time stepped by fixed amounts; the player's hands; texts and the log.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "boot/GameHost.h"
+#include "boot/Player.h"
+#include "engine/log/Log.h"
+#include "support/TempDir.h"
+
+namespace engine {
+class GameObject;
+class RecordingPlatform;
+}  // namespace engine
+namespace Kv {
+class RecordingPublisher;
+}
+
+namespace testing_support {
+
+struct HarnessOptions {
+    std::string scene = "04.Game";
+    int fps = 60;
+    std::string assetDir;  // empty: the build's default pack
+    bool dev = false;
+    // Runs before the scene starts: seed preferences (the store is open by then).
+    std::function<void(engine::PrefsStore&)> seedPrefs;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+
+    boot::GameHost& Host() { return *host_; }
+    boot::Player& Player() { return *player_; }
+    engine::RecordingPlatform& Platform() { return *platform_; }
+    Kv::RecordingPublisher& Publisher() { return *publisher_; }
+    engine::LogCapture& Log() { return log_; }
+    const std::filesystem::path& DataDir() const { return dataDir_.Path(); }
+
+    // Runs frames: n frames of 1/fps real seconds each (game time follows the time scale).
+    void Frames(int n = 1) { host_->StepFrames(n); }
+    void Seconds(double s) { host_->StepSeconds(s); }
+
+    // Finds an object of the running scenes by name (inactive ones too); fails the test when absent.
+    engine::GameObject& Object(const std::string& name);
+    engine::GameObject* Find(const std::string& name);
+    bool Shown(const std::string& name);
+    // A press and release at the centre of the named object, through the real pointer path.
+    void Press(const std::string& name);
+    std::string TextOf(const std::string& name);
+    void Shot(const std::string& file);
+
+private:
+    engine::LogCapture log_;
+    TempDir dataDir_;
+    std::shared_ptr<engine::RecordingPlatform> platform_;
+    std::shared_ptr<Kv::RecordingPublisher> publisher_;
+    std::unique_ptr<boot::GameHost> host_;
+    std::unique_ptr<boot::Player> player_;
+};
+
+}  // namespace testing_support
