@@ -1,15 +1,27 @@
 #include "capture/gif/ColorQuantizer.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace capture {
+
+namespace {
+
+int32_t FirstMinimum(const std::array<int32_t, ColorQuantizer::kNetSize>& values) {
+    int32_t smallest = INT_MAX;
+    for (int32_t v : values) smallest = std::min(smallest, v);
+    int32_t i = 0;
+    while (values[i] != smallest) ++i;
+    return i;
+}
+
+}  // namespace
 
 ColorQuantizer::ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor)
     : m_Picture(bytes), m_LengthCount(static_cast<int32_t>(bytes.size())), m_SampleFactor(sampleFactor) {
     for (int32_t i = 0; i < kNetSize; ++i) {
-        auto& n = m_Network[i];
-        n[0] = n[1] = n[2] = (i << (kNetBiasShift + 8)) / kNetSize;
-        n[3] = 0;
+        m_Channel0[i] = m_Channel1[i] = m_Channel2[i] = (i << (kNetBiasShift + 8)) / kNetSize;
         m_Freq[i] = kIntBias / kNetSize;
         m_Bias[i] = 0;
     }
@@ -84,45 +96,31 @@ void ColorQuantizer::Learn() {
 }
 
 // Finds the neuron nearest to the sample (which gains frequency) and returns the best one once the bias,
-// which favours rarely chosen neurons, is taken into account.
+// which favours rarely chosen neurons, is taken into account. Ties go to the lowest position.
+// The distances and the frequency decay are computed for all neurons in one pass the compiler can
+// vectorise, and the two searches for the first smallest value follow.
 int32_t ColorQuantizer::Contest(int32_t c0, int32_t c1, int32_t c2) {
-    int32_t bestDist = INT_MAX;
-    int32_t bestBiasDist = bestDist;
-    int32_t bestPos = -1;
-    int32_t bestBiasPos = -1;
+    alignas(32) std::array<int32_t, kNetSize> dist;
+    alignas(32) std::array<int32_t, kNetSize> biasDist;
     for (int32_t i = 0; i < kNetSize; ++i) {
-        const auto& n = m_Network[i];
-        int32_t dist = n[0] - c0;
-        if (dist < 0) dist = -dist;
-        int32_t a = n[1] - c1;
-        if (a < 0) a = -a;
-        dist += a;
-        a = n[2] - c2;
-        if (a < 0) a = -a;
-        dist += a;
-        if (dist < bestDist) {
-            bestDist = dist;
-            bestPos = i;
-        }
-        const int32_t biasDist = dist - (m_Bias[i] >> (kIntBiasShift - kNetBiasShift));
-        if (biasDist < bestBiasDist) {
-            bestBiasDist = biasDist;
-            bestBiasPos = i;
-        }
+        const int32_t d =
+            std::abs(m_Channel0[i] - c0) + std::abs(m_Channel1[i] - c1) + std::abs(m_Channel2[i] - c2);
+        dist[i] = d;
+        biasDist[i] = d - (m_Bias[i] >> (kIntBiasShift - kNetBiasShift));
         const int32_t betaFreq = m_Freq[i] >> kBetaShift;
         m_Freq[i] -= betaFreq;
         m_Bias[i] += betaFreq << kGammaShift;
     }
+    const int32_t bestPos = FirstMinimum(dist);
     m_Freq[bestPos] += kBeta;
     m_Bias[bestPos] -= kBetaGamma;
-    return bestBiasPos;
+    return FirstMinimum(biasDist);
 }
 
 void ColorQuantizer::AlterSingle(int32_t alpha, int32_t i, int32_t c0, int32_t c1, int32_t c2) {
-    auto& n = m_Network[i];
-    n[0] -= (alpha * (n[0] - c0)) / kInitAlpha;
-    n[1] -= (alpha * (n[1] - c1)) / kInitAlpha;
-    n[2] -= (alpha * (n[2] - c2)) / kInitAlpha;
+    m_Channel0[i] -= (alpha * (m_Channel0[i] - c0)) / kInitAlpha;
+    m_Channel1[i] -= (alpha * (m_Channel1[i] - c1)) / kInitAlpha;
+    m_Channel2[i] -= (alpha * (m_Channel2[i] - c2)) / kInitAlpha;
 }
 
 void ColorQuantizer::AlterNeighbours(int32_t rad, int32_t i, int32_t c0, int32_t c1, int32_t c2) {
@@ -137,25 +135,25 @@ void ColorQuantizer::AlterNeighbours(int32_t rad, int32_t i, int32_t c0, int32_t
     while (j < hi || k > lo) {
         const int32_t a = m_RadPower[m++];
         if (j < hi) {
-            auto& p = m_Network[j++];
-            p[0] -= (a * (p[0] - c0)) / kAlphaRadBias;
-            p[1] -= (a * (p[1] - c1)) / kAlphaRadBias;
-            p[2] -= (a * (p[2] - c2)) / kAlphaRadBias;
+            m_Channel0[j] -= (a * (m_Channel0[j] - c0)) / kAlphaRadBias;
+            m_Channel1[j] -= (a * (m_Channel1[j] - c1)) / kAlphaRadBias;
+            m_Channel2[j] -= (a * (m_Channel2[j] - c2)) / kAlphaRadBias;
+            ++j;
         }
         if (k > lo) {
-            auto& p = m_Network[k--];
-            p[0] -= (a * (p[0] - c0)) / kAlphaRadBias;
-            p[1] -= (a * (p[1] - c1)) / kAlphaRadBias;
-            p[2] -= (a * (p[2] - c2)) / kAlphaRadBias;
+            m_Channel0[k] -= (a * (m_Channel0[k] - c0)) / kAlphaRadBias;
+            m_Channel1[k] -= (a * (m_Channel1[k] - c1)) / kAlphaRadBias;
+            m_Channel2[k] -= (a * (m_Channel2[k] - c2)) / kAlphaRadBias;
+            --k;
         }
     }
 }
 
 void ColorQuantizer::UnbiasNet() {
     for (int32_t i = 0; i < kNetSize; ++i) {
-        m_Network[i][0] >>= kNetBiasShift;
-        m_Network[i][1] >>= kNetBiasShift;
-        m_Network[i][2] >>= kNetBiasShift;
+        m_Network[i][0] = m_Channel0[i] >> kNetBiasShift;
+        m_Network[i][1] = m_Channel1[i] >> kNetBiasShift;
+        m_Network[i][2] = m_Channel2[i] >> kNetBiasShift;
         m_Network[i][3] = i;
     }
 }

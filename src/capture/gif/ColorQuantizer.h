@@ -69,7 +69,12 @@ private:
     int32_t m_LengthCount = 0;
     int32_t m_SampleFactor = 1;
     int32_t m_AlphaDec = 0;
-    // Per neuron: channels 0..2 and, after unbiasing, the neuron's initial number (its palette index).
+    // While learning, the neurons' three channels (biased by kNetBiasShift), one array per channel.
+    std::array<int32_t, kNetSize> m_Channel0{};
+    std::array<int32_t, kNetSize> m_Channel1{};
+    std::array<int32_t, kNetSize> m_Channel2{};
+    // After learning: per neuron the three channels and its initial number (its palette index), sorted by
+    // channel 1 for the search.
     std::array<std::array<int32_t, 4>, kNetSize> m_Network{};
     std::array<int32_t, 256> m_NetIndex{};  // first neuron to search for each value of channel 1
     std::array<int32_t, kNetSize> m_Bias{};

@@ -2,6 +2,8 @@
 #include "capture/gif/GifPixels.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace capture {
 
@@ -15,11 +17,22 @@ uint32_t Pack(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
 }
 
+// Pack of an RGBA pixel with one 32-bit load where the byte order allows it.
+uint32_t PackRgba(const uint8_t* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v & 0x00FFFFFFu;
+    } else {
+        return Pack(p);
+    }
+}
+
 // Packs stored row y of the frame into `row`, blending the watermark over its bottom-right corner.
 void PackRow(const GifFrame& frame, const GifFrame* watermark, int32_t y, uint32_t* row) {
     const int32_t width = frame.Width;
     const uint8_t* src = frame.Data.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-    for (int32_t x = 0; x < width; ++x) row[x] = Pack(src + 4 * static_cast<size_t>(x));
+    for (int32_t x = 0; x < width; ++x) row[x] = PackRgba(src + 4 * static_cast<size_t>(x));
     if (!HasWatermark(watermark) || y >= watermark->Height) return;
 
     const auto& alpha = WatermarkAlphaTable();
@@ -104,12 +117,25 @@ void MapFramePixels(const GifFrame& frame, const GifFrame* watermark, ColorIndex
     // Flat areas repeat the colour of the pixel before, so most pixels need neither cache nor search.
     uint32_t previous = ColorIndexCache::kEmpty;
     uint8_t index = 0;
+    const int32_t markedRows = HasWatermark(watermark) ? watermark->Height : 0;
     for (int32_t y = frame.Height - 1; y >= 0; --y) {
-        PackRow(frame, watermark, y, row.data());
+        if (y < markedRows) {
+            PackRow(frame, watermark, y, row.data());
+            for (int32_t x = 0; x < width; ++x) {
+                if (row[x] != previous) {
+                    index = cache.Map(row[x]);
+                    previous = row[x];
+                }
+                *out++ = index;
+            }
+            continue;
+        }
+        const uint8_t* src = frame.Data.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
         for (int32_t x = 0; x < width; ++x) {
-            if (row[x] != previous) {
-                index = cache.Map(row[x]);
-                previous = row[x];
+            const uint32_t color = PackRgba(src + 4 * static_cast<size_t>(x));
+            if (color != previous) {
+                index = cache.Map(color);
+                previous = color;
             }
             *out++ = index;
         }

@@ -33,6 +33,12 @@ void LzwCompressor::Compress(int32_t initBits, std::vector<uint8_t>& out) {
     m_PacketCount = 0;
 
     int32_t ent = NextPixel();
+    if (ent == kEndOfInput) {  // no pixels: an empty code stream
+        ClearHash();
+        Output(m_ClearCode, out);
+        Output(m_EndCode, out);
+        return;
+    }
 
     int32_t hashShift = 0;
     for (int32_t fcode = kHashSize; fcode < 65536; fcode *= 2) ++hashShift;
@@ -41,36 +47,43 @@ void LzwCompressor::Compress(int32_t initBits, std::vector<uint8_t>& out) {
     ClearHash();
     Output(m_ClearCode, out);
 
-    int32_t c;
-    while ((c = NextPixel()) != kEndOfInput) {
+    // The loop works on local copies: Output may grow `out`, which the compiler can't tell from the tables.
+    int32_t* const keys = m_HashKeys.data();
+    int32_t* const codes = m_Codes.data();
+    const uint8_t* pixel = m_Indices.data() + m_CurPixel;
+    const uint8_t* const end = pixel + m_Remaining;
+    m_CurPixel += m_Remaining;
+    m_Remaining = 0;
+    for (; pixel != end; ++pixel) {
+        const int32_t c = *pixel;
         const int32_t fcode = (c << kMaxBits) + ent;
         int32_t i = (c << hashShift) ^ ent;
-        if (m_HashKeys[i] == fcode) {
-            ent = m_Codes[i];
+        if (keys[i] == fcode) {
+            ent = codes[i];
             continue;
         }
-        if (m_HashKeys[i] >= 0) {
+        if (keys[i] >= 0) {
             // Secondary probe (after G. Knott): walk down by a fixed displacement until a hit or a hole.
             const int32_t disp = i == 0 ? 1 : kHashSize - i;
             bool found = false;
             do {
                 i -= disp;
                 if (i < 0) i += kHashSize;
-                if (m_HashKeys[i] == fcode) {
+                if (keys[i] == fcode) {
                     found = true;
                     break;
                 }
-            } while (m_HashKeys[i] >= 0);
+            } while (keys[i] >= 0);
             if (found) {
-                ent = m_Codes[i];
+                ent = codes[i];
                 continue;
             }
         }
         Output(ent, out);
         ent = c;
         if (m_FreeEntry < kMaxMaxCode) {
-            m_Codes[i] = m_FreeEntry++;
-            m_HashKeys[i] = fcode;
+            codes[i] = m_FreeEntry++;
+            keys[i] = fcode;
         } else {
             ClearBlock(out);
         }
