@@ -96,6 +96,24 @@ void BM_MapFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The lookup with no help at all: the palette search for every pixel, as a baseline for the two above.
+void BM_MapFrameEveryPixelSearched(benchmark::State& state) {
+    const auto quantizer = MoviePalette();
+    std::vector<uint8_t> rgb;
+    capture::AppendFramePixels(Movie()[0], nullptr, rgb);
+    std::vector<uint8_t> indices(rgb.size() / 3);
+    for (auto _ : state) {
+        for (size_t i = 0; i < indices.size(); ++i) {
+            indices[i] = static_cast<uint8_t>(quantizer->Map(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+        }
+        benchmark::DoNotOptimize(indices.data());
+    }
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MapFrameEveryPixelSearched)->Unit(benchmark::kMillisecond);
+
 void BM_CompressFrame(benchmark::State& state) {
     const auto quantizer = MoviePalette();
     capture::ColorIndexCache cache;

@@ -200,3 +200,29 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheCacheOrTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Noise makes a new string of nearly every pixel, so the table is cleared many times within the frame;
+// giflib must read every index back across those clears.
+TEST(GifDecodeClears, NoisyFrameDecodesAcrossClearCodes) {
+    const std::vector<GifFrame> frames = {giftest::NoiseFrame(200, 150, 21),
+                                          giftest::NoiseFrame(200, 150, 22)};
+    GifSettings settings;
+    settings.FramesPerColorSample = 1;
+    settings.Quality = 1;
+    const std::vector<uint8_t> bytes = giftest::EncodeToBytes(frames, settings);
+    giftest::DecodedGif gif;
+    ASSERT_EQ(giftest::DecodeWithGiflib(bytes, gif), "");
+    const std::vector<uint8_t> training = Concatenate(frames, {0, 1});
+    ColorQuantizer quantizer(training, 1);
+    quantizer.Process();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(gif.Frames[i].Indices == MapAll(quantizer, giftest::TopDownRgb(frames[i]))) << i;
+    }
+    const giftest::LzwTrace trace =
+        giftest::DecodeLzw({bytes.data() + 6 + 7 + 768 + 19 + 8 + 10, bytes.size()});
+    EXPECT_GE(trace.Clears.size(), 5u);
+}
+
+}  // namespace
