@@ -220,8 +220,9 @@ TEST(GifDecodeClears, NoisyFrameDecodesAcrossClearCodes) {
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_TRUE(gif.Frames[i].Indices == MapAll(quantizer, giftest::TopDownRgb(frames[i]))) << i;
     }
+    constexpr size_t kFirstImageData = 6 + 7 + 768 + 19 + 8 + 10;
     const giftest::LzwTrace trace =
-        giftest::DecodeLzw({bytes.data() + 6 + 7 + 768 + 19 + 8 + 10, bytes.size()});
+        giftest::DecodeLzw(std::span<const uint8_t>(bytes).subspan(kFirstImageData));
     EXPECT_GE(trace.Clears.size(), 5u);
 }
 
