@@ -1,0 +1,86 @@
+// NeuQuant colour quantiser (A. Dekker, 1994): learns 256 colours from 3-byte pixels and maps colours to
+// them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace capture {
+
+// The encoder feeds pixels as R, G, B: the network's channel 0 is red, channel 1 (the search key) is green.
+// Training and lookup take the channels in the same order, and the palette comes out in that order.
+// After Process the quantiser is read-only, so one instance may be mapped from several threads at once.
+class ColorQuantizer {
+public:
+    static constexpr int32_t kNetSize = 256;
+    static constexpr int32_t kPrime1 = 499;
+    static constexpr int32_t kPrime2 = 491;
+    static constexpr int32_t kPrime3 = 487;
+    static constexpr int32_t kPrime4 = 503;
+    static constexpr int32_t kMinPictureBytes = 3 * kPrime4;
+    static constexpr int32_t kMaxNetPos = kNetSize - 1;
+    static constexpr int32_t kNetBiasShift = 4;
+    static constexpr int32_t kLearningCycles = 100;
+    static constexpr int32_t kIntBiasShift = 16;
+    static constexpr int32_t kIntBias = 1 << kIntBiasShift;
+    static constexpr int32_t kGammaShift = 10;
+    static constexpr int32_t kGamma = 1 << kGammaShift;
+    static constexpr int32_t kBetaShift = 10;
+    static constexpr int32_t kBeta = kIntBias >> kBetaShift;
+    static constexpr int32_t kBetaGamma = kIntBias << (kGammaShift - kBetaShift);
+    static constexpr int32_t kInitRad = kNetSize >> 3;
+    static constexpr int32_t kRadiusBiasShift = 6;
+    static constexpr int32_t kRadiusBias = 1 << kRadiusBiasShift;
+    static constexpr int32_t kInitRadius = kInitRad * kRadiusBias;
+    static constexpr int32_t kRadiusDec = 30;
+    static constexpr int32_t kAlphaBiasShift = 10;
+    static constexpr int32_t kInitAlpha = 1 << kAlphaBiasShift;
+    static constexpr int32_t kRadBiasShift = 8;
+    static constexpr int32_t kRadBias = 1 << kRadBiasShift;
+    static constexpr int32_t kAlphaRadBiasShift = kAlphaBiasShift + kRadBiasShift;
+    static constexpr int32_t kAlphaRadBias = 1 << kAlphaRadBiasShift;
+
+    static constexpr int32_t kPaletteBytes = 3 * kNetSize;
+
+    // `bytes` (count = bytes.size(), a multiple of 3) must stay alive until Process returns.
+    // `sampleFactor` 1 visits every pixel; larger factors sample fewer pixels (1..100 in this system).
+    ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor);
+
+    // Learns the palette; returns 256 entries of three channels. Call once, before Map.
+    std::array<uint8_t, kPaletteBytes> Process();
+
+    // Index of the palette entry nearest (sum of absolute channel differences) to the colour.
+    int32_t Map(int32_t c0, int32_t c1, int32_t c2) const;
+
+    const std::array<uint8_t, kPaletteBytes>& Palette() const { return m_Palette; }
+
+private:
+    void Learn();
+    void UnbiasNet();
+    void BuildIndex();
+    void BuildPalette();
+    int32_t Contest(int32_t c0, int32_t c1, int32_t c2);
+    void AlterSingle(int32_t alpha, int32_t i, int32_t c0, int32_t c1, int32_t c2);
+    void AlterNeighbours(int32_t rad, int32_t i, int32_t c0, int32_t c1, int32_t c2);
+    void ComputeRadPower(int32_t alpha, int32_t rad);
+
+    std::span<const uint8_t> m_Picture;
+    int32_t m_LengthCount = 0;
+    int32_t m_SampleFactor = 1;
+    int32_t m_AlphaDec = 0;
+    // While learning, the neurons' three channels (biased by kNetBiasShift), one array per channel.
+    std::array<int32_t, kNetSize> m_Channel0{};
+    std::array<int32_t, kNetSize> m_Channel1{};
+    std::array<int32_t, kNetSize> m_Channel2{};
+    // After learning: per neuron the three channels and its initial number (its palette index), sorted by
+    // channel 1 for the search.
+    std::array<std::array<int32_t, 4>, kNetSize> m_Network{};
+    std::array<int32_t, 256> m_NetIndex{};  // first neuron to search for each value of channel 1
+    std::array<int32_t, kNetSize> m_Bias{};
+    std::array<int32_t, kNetSize> m_Freq{};
+    std::array<int32_t, kInitRad> m_RadPower{};
+    std::array<uint8_t, kPaletteBytes> m_Palette{};
+};
+
+}  // namespace capture

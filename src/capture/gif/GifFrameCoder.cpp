@@ -1,0 +1,58 @@
+#include "capture/gif/GifFrameCoder.h"
+
+#include "capture/gif/GifPixels.h"
+#include "capture/gif/LzwCompressor.h"
+
+namespace capture {
+
+namespace {
+
+constexpr int32_t kColorDepth = 8;
+
+void PutShort(std::vector<uint8_t>& out, int32_t value) {
+    out.push_back(static_cast<uint8_t>(value & 0xFF));
+    out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+}
+
+}  // namespace
+
+void GifFrameCoder::Code(const GifFrame& frame, const GifFrameSettings& settings, bool isFirst,
+                         CodedFrame& out) {
+    if (settings.GlobalQuantizer) {
+        m_Cache.Bind(settings.GlobalQuantizer);
+        MapFramePixels(frame, settings.Watermark, m_Cache, m_IndexedPixels);
+        out.Palette = settings.GlobalQuantizer->Palette();
+    } else {
+        // A palette of its own, learned from this frame as it will be shown (watermark included).
+        m_Pixels.clear();
+        AppendFramePixels(frame, settings.Watermark, m_Pixels);
+        auto quantizer = std::make_shared<ColorQuantizer>(m_Pixels, settings.SampleInterval);
+        out.Palette = quantizer->Process();
+        m_Cache.Bind(quantizer);
+        MapPixels(m_Pixels, m_Cache, m_IndexedPixels);
+        m_Cache.Bind(nullptr);
+    }
+
+    auto& bytes = out.Bytes;
+    bytes.clear();
+    bytes.reserve(m_IndexedPixels.size() / 2 + 1024);
+
+    // Graphic control extension: no disposal method, no user input, no transparency.
+    bytes.insert(bytes.end(), {0x21, 0xF9, 0x04, 0x00});
+    PutShort(bytes, settings.FrameDelay);
+    bytes.insert(bytes.end(), {0x00, 0x00});
+
+    // Image descriptor: the whole screen; the first frame uses the global table, later ones their own.
+    bytes.push_back(0x2C);
+    PutShort(bytes, 0);
+    PutShort(bytes, 0);
+    PutShort(bytes, settings.Width);
+    PutShort(bytes, settings.Height);
+    bytes.push_back(isFirst ? 0x00 : 0x87);
+    if (!isFirst) bytes.insert(bytes.end(), out.Palette.begin(), out.Palette.end());
+
+    LzwCompressor compressor(settings.Width, settings.Height, m_IndexedPixels, kColorDepth);
+    compressor.Encode(bytes);
+}
+
+}  // namespace capture

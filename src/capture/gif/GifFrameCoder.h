@@ -1,0 +1,45 @@
+// Turns one frame into its finished GIF blocks, independently of every other frame (so frames can be coded
+// on several threads and written in order).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "capture/gif/ColorIndexCache.h"
+#include "capture/gif/ColorQuantizer.h"
+#include "capture/gif/GifFrame.h"
+
+namespace capture {
+
+// What every frame of one file shares. Read-only while frames are being coded.
+struct GifFrameSettings {
+    int32_t Width = 0;  // logical screen size; every frame has it
+    int32_t Height = 0;
+    int32_t FrameDelay = 0;               // hundredths of a second
+    const GifFrame* Watermark = nullptr;  // none when null
+    int32_t SampleInterval = 10;          // quantiser sampling factor for per-frame palettes
+    std::shared_ptr<const ColorQuantizer> GlobalQuantizer;  // null: every frame learns its own palette
+};
+
+struct CodedFrame {
+    std::array<uint8_t, ColorQuantizer::kPaletteBytes> Palette{};  // the palette the indices refer to
+    // Graphic control extension, image descriptor, local colour table (all frames but the first), image data.
+    std::vector<uint8_t> Bytes;
+};
+
+class GifFrameCoder {
+public:
+    explicit GifFrameCoder(bool useColorCache = true) : m_Cache(useColorCache) {}
+
+    // `frame` must be well formed and of the settings' size.
+    void Code(const GifFrame& frame, const GifFrameSettings& settings, bool isFirst, CodedFrame& out);
+
+private:
+    ColorIndexCache m_Cache;
+    std::vector<uint8_t> m_Pixels;
+    std::vector<uint8_t> m_IndexedPixels;
+};
+
+}  // namespace capture

@@ -1,0 +1,145 @@
+// Compiled with -ffp-contract=off: the watermark blend must round the same way on every machine.
+#include "capture/gif/GifPixels.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace capture {
+
+namespace {
+
+bool HasWatermark(const GifFrame* watermark) {
+    return watermark != nullptr && watermark->Width > 0 && watermark->Height > 0;
+}
+
+uint32_t Pack(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
+}
+
+// Pack of an RGBA pixel with one 32-bit load where the byte order allows it.
+uint32_t PackRgba(const uint8_t* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v & 0x00FFFFFFu;
+    } else {
+        return Pack(p);
+    }
+}
+
+// Packs stored row y of the frame into `row`, blending the watermark over its bottom-right corner.
+void PackRow(const GifFrame& frame, const GifFrame* watermark, int32_t y, uint32_t* row) {
+    const int32_t width = frame.Width;
+    const uint8_t* src = frame.Data.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+    for (int32_t x = 0; x < width; ++x) row[x] = PackRgba(src + 4 * static_cast<size_t>(x));
+    if (!HasWatermark(watermark) || y >= watermark->Height) return;
+
+    const auto& alpha = WatermarkAlphaTable();
+    const int32_t offset = width - watermark->Width;  // negative when the watermark is wider than the frame
+    const uint8_t* mark = watermark->Data.data() + static_cast<size_t>(y) * watermark->Width * 4;
+    for (int32_t x = std::max(0, offset); x < width; ++x) {
+        const uint8_t* a = src + 4 * static_cast<size_t>(x);
+        const uint8_t* b = mark + 4 * static_cast<size_t>(x - offset);
+        const float t = alpha[b[3]];
+        const uint8_t blended[3] = {BlendChannel(a[0], b[0], t), BlendChannel(a[1], b[1], t),
+                                    BlendChannel(a[2], b[2], t)};
+        row[x] = Pack(blended);
+    }
+}
+
+}  // namespace
+
+const std::array<float, 256>& WatermarkAlphaTable() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int k = 0; k < 256; ++k) t[k] = static_cast<float>(k) / 255.0f;
+        return t;
+    }();
+    return table;
+}
+
+uint8_t BlendChannel(uint8_t a, uint8_t b, float t) {
+    const float fa = static_cast<float>(a);
+    const float diff = static_cast<float>(static_cast<int32_t>(b) - static_cast<int32_t>(a));
+    const float product = diff * t;
+    return static_cast<uint8_t>(static_cast<int32_t>(fa + product));
+}
+
+void AppendFramePixels(const GifFrame& frame, const GifFrame* watermark, std::vector<uint8_t>& rgb) {
+    const int32_t width = frame.Width;
+    std::vector<uint32_t> row(static_cast<size_t>(width));
+    size_t at = rgb.size();
+    rgb.resize(at + 3 * static_cast<size_t>(width) * static_cast<size_t>(frame.Height));
+    uint8_t* out = rgb.data() + at;
+    for (int32_t y = frame.Height - 1; y >= 0; --y) {
+        PackRow(frame, watermark, y, row.data());
+        for (int32_t x = 0; x < width; ++x) {
+            *out++ = static_cast<uint8_t>(row[x]);
+            *out++ = static_cast<uint8_t>(row[x] >> 8);
+            *out++ = static_cast<uint8_t>(row[x] >> 16);
+        }
+    }
+}
+
+std::vector<uint8_t> CollectTrainingPixels(std::span<const GifFrame> frames, int32_t framesPerColorSample) {
+    std::vector<uint8_t> rgb;
+    if (frames.empty() || framesPerColorSample <= 0) return rgb;
+    const size_t step = static_cast<size_t>(framesPerColorSample);
+    const size_t frameBytes =
+        3 * static_cast<size_t>(frames[0].Width) * static_cast<size_t>(frames[0].Height);
+    rgb.reserve(frameBytes * ((frames.size() + step - 1) / step));
+    for (size_t i = 0; i < frames.size(); i += step) AppendFramePixels(frames[i], nullptr, rgb);
+    return rgb;
+}
+
+void MapPixels(std::span<const uint8_t> rgb, ColorIndexCache& cache, std::vector<uint8_t>& indices) {
+    const size_t count = rgb.size() / 3;
+    indices.resize(count);
+    uint32_t previous = ColorIndexCache::kEmpty;
+    uint8_t index = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t color = Pack(rgb.data() + 3 * i);
+        if (color != previous) {
+            index = cache.Map(color);
+            previous = color;
+        }
+        indices[i] = index;
+    }
+}
+
+void MapFramePixels(const GifFrame& frame, const GifFrame* watermark, ColorIndexCache& cache,
+                    std::vector<uint8_t>& indices) {
+    const int32_t width = frame.Width;
+    std::vector<uint32_t> row(static_cast<size_t>(width));
+    indices.resize(static_cast<size_t>(width) * static_cast<size_t>(frame.Height));
+    uint8_t* out = indices.data();
+    // Flat areas repeat the colour of the pixel before, so most pixels need neither cache nor search.
+    uint32_t previous = ColorIndexCache::kEmpty;
+    uint8_t index = 0;
+    const int32_t markedRows = HasWatermark(watermark) ? watermark->Height : 0;
+    for (int32_t y = frame.Height - 1; y >= 0; --y) {
+        if (y < markedRows) {
+            PackRow(frame, watermark, y, row.data());
+            for (int32_t x = 0; x < width; ++x) {
+                if (row[x] != previous) {
+                    index = cache.Map(row[x]);
+                    previous = row[x];
+                }
+                *out++ = index;
+            }
+            continue;
+        }
+        const uint8_t* src = frame.Data.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t color = PackRgba(src + 4 * static_cast<size_t>(x));
+            if (color != previous) {
+                index = cache.Map(color);
+                previous = color;
+            }
+            *out++ = index;
+        }
+    }
+}
+
+}  // namespace capture

@@ -1,0 +1,77 @@
+#include "capture/gif/ColorQuantizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "GifTestSupport.h"
+#include "SyntheticMovie.h"
+
+namespace {
+
+using capture::ColorQuantizer;
+
+int32_t Distance(const std::array<uint8_t, 768>& palette, int32_t index, int32_t c0, int32_t c1, int32_t c2) {
+    return std::abs(palette[3 * index] - c0) + std::abs(palette[3 * index + 1] - c1) +
+           std::abs(palette[3 * index + 2] - c2);
+}
+
+// The search by the green index must find a truly nearest entry (sum of absolute differences) for any
+// colour, not only for colours seen while learning.
+TEST(ColorQuantizer, MapFindsANearestPaletteEntry) {
+    const std::vector<uint8_t> pixels = giftest::TopDownRgb(synthetic::MakeFigureFrame(96, 170, 3));
+    ColorQuantizer quantizer(pixels, 10);
+    const auto palette = quantizer.Process();
+    for (int32_t r = 0; r < 256; r += 15) {
+        for (int32_t g = 0; g < 256; g += 5) {
+            for (int32_t b = 0; b < 256; b += 15) {
+                const int32_t index = quantizer.Map(r, g, b);
+                ASSERT_GE(index, 0);
+                ASSERT_LT(index, 256);
+                int32_t best = 1000;
+                for (int32_t k = 0; k < 256; ++k) best = std::min(best, Distance(palette, k, r, g, b));
+                ASSERT_EQ(Distance(palette, index, r, g, b), best) << r << "," << g << "," << b;
+            }
+        }
+    }
+}
+
+// Every learned colour keeps its channel order: a picture of one colour has that exact colour in its
+// palette (the first sample moves the winning neuron all the way), and Map finds it.
+TEST(ColorQuantizer, OneColourPictureKeepsTheColourInChannelOrder) {
+    const std::vector<uint8_t> pixels = giftest::TopDownRgb(giftest::SolidFrame(40, 40, 200, 40, 90));
+    ColorQuantizer quantizer(pixels, 70);
+    const auto palette = quantizer.Process();
+    const int32_t index = quantizer.Map(200, 40, 90);
+    EXPECT_EQ(palette[3 * index], 200);
+    EXPECT_EQ(palette[3 * index + 1], 40);
+    EXPECT_EQ(palette[3 * index + 2], 90);
+}
+
+TEST(ColorQuantizer, SmallPicturesAreLearnedFromEveryPixelWhateverTheFactor) {
+    struct Case {
+        int32_t pixels;
+        bool factorMatters;
+    };
+    for (const Case c : {Case{500, false}, Case{502, false}, Case{503, true}, Case{2000, true}}) {
+        const capture::GifFrame frame = giftest::NoiseFrame(c.pixels, 1, 7);
+        const std::vector<uint8_t> bytes = giftest::TopDownRgb(frame);
+        ColorQuantizer everyPixel(bytes, 1);
+        ColorQuantizer sampled(bytes, 70);
+        const bool same = everyPixel.Process() == sampled.Process();
+        EXPECT_EQ(same, !c.factorMatters) << c.pixels << " pixels (" << bytes.size() << " bytes)";
+    }
+}
+
+TEST(ColorQuantizer, SamePixelsGiveTheSamePaletteAndIndices) {
+    const std::vector<uint8_t> pixels = giftest::TopDownRgb(synthetic::MakeFigureFrame(64, 114, 5));
+    ColorQuantizer first(pixels, 70);
+    ColorQuantizer second(pixels, 70);
+    ASSERT_EQ(first.Process(), second.Process());
+    for (size_t i = 0; i < pixels.size(); i += 3) {
+        ASSERT_EQ(first.Map(pixels[i], pixels[i + 1], pixels[i + 2]),
+                  second.Map(pixels[i], pixels[i + 1], pixels[i + 2]));
+    }
+}
+
+}  // namespace

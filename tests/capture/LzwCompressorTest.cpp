@@ -1,0 +1,93 @@
+#include "capture/gif/LzwCompressor.h"
+
+#include <gtest/gtest.h>
+
+#include "GifTestSupport.h"
+
+namespace {
+
+std::vector<uint8_t> Compress(int32_t width, int32_t height, const std::vector<uint8_t>& indices) {
+    std::vector<uint8_t> out;
+    capture::LzwCompressor compressor(width, height, indices, 8);
+    compressor.Encode(out);
+    return out;
+}
+
+std::vector<uint8_t> RandomIndices(size_t count, uint32_t seed, int32_t levels = 256) {
+    std::vector<uint8_t> indices(count);
+    uint32_t state = seed;
+    for (auto& index : indices) {
+        state = state * 1664525u + 1013904223u;
+        index = static_cast<uint8_t>((state >> 24) % levels);
+    }
+    return indices;
+}
+
+// The clear code, the index and the end code at 9 bits each: 27 bits in one sub-block of 4 bytes.
+TEST(LzwCompressor, OnePixelImageBytes) {
+    for (const uint8_t index : {uint8_t{0}, uint8_t{5}, uint8_t{255}}) {
+        const uint32_t bits = 256u | static_cast<uint32_t>(index) << 9 | 257u << 18;
+        const std::vector<uint8_t> expected = {0x08,
+                                               0x04,
+                                               static_cast<uint8_t>(bits),
+                                               static_cast<uint8_t>(bits >> 8),
+                                               static_cast<uint8_t>(bits >> 16),
+                                               static_cast<uint8_t>(bits >> 24),
+                                               0x00};
+        EXPECT_EQ(Compress(1, 1, {index}), expected) << int{index};
+    }
+}
+
+TEST(LzwCompressor, IndependentDecoderReadsBackEveryIndex) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> indices;
+    };
+    std::vector<uint8_t> ramp(70000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<uint8_t>(i);
+    std::vector<uint8_t> runs;
+    for (int i = 0; i < 400; ++i)
+        runs.insert(runs.end(), static_cast<size_t>(1 + i % 97), static_cast<uint8_t>(i * 7));
+    const Case cases[] = {
+        {"constant", std::vector<uint8_t>(116480, 42)},
+        {"ramp", ramp},
+        {"runs", runs},
+        {"four levels", RandomIndices(50000, 3, 4)},
+        {"noise", RandomIndices(50000, 9)},
+        {"two pixels", {7, 7}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> data = Compress(static_cast<int32_t>(c.indices.size()), 1, c.indices);
+        const giftest::LzwTrace trace = giftest::DecodeLzw(data);
+        EXPECT_EQ(trace.Error, "") << c.name;
+        EXPECT_EQ(trace.MinCodeSize, 8) << c.name;
+        EXPECT_EQ(trace.BytesUsed, data.size()) << c.name;
+        EXPECT_TRUE(trace.Indices == c.indices) << c.name;
+    }
+}
+
+// Codes 258..4095 hold 3838 strings; the next new string clears the table with a 12-bit clear code,
+// after which codes are 9 bits wide again.
+TEST(LzwCompressor, ClearCodeFollowsThe3838thNewString) {
+    const std::vector<uint8_t> indices = RandomIndices(30000, 11);
+    const giftest::LzwTrace trace = giftest::DecodeLzw(Compress(30000, 1, indices));
+    ASSERT_EQ(trace.Error, "");
+    ASSERT_TRUE(trace.Indices == indices);
+    ASSERT_GE(trace.Clears.size(), 3u);
+    EXPECT_EQ(trace.Clears[0], (std::pair<size_t, int32_t>{0, 9}));
+    // After a clear: one code that adds nothing, then 3838 codes that each add a string.
+    EXPECT_EQ(trace.Clears[1], (std::pair<size_t, int32_t>{1 + 3839, 12}));
+    EXPECT_EQ(trace.Clears[2], (std::pair<size_t, int32_t>{2 * (1 + 3839), 12}));
+}
+
+TEST(LzwCompressor, SubBlocksHold254BytesExceptTheLast) {
+    const std::vector<uint8_t> indices = RandomIndices(20000, 5);
+    const giftest::LzwTrace trace = giftest::DecodeLzw(Compress(200, 100, indices));
+    ASSERT_EQ(trace.Error, "");
+    ASSERT_GT(trace.SubBlockSizes.size(), 10u);
+    for (size_t i = 0; i + 1 < trace.SubBlockSizes.size(); ++i) ASSERT_EQ(trace.SubBlockSizes[i], 254u) << i;
+    EXPECT_GE(trace.SubBlockSizes.back(), 1u);
+    EXPECT_LE(trace.SubBlockSizes.back(), 254u);
+}
+
+}  // namespace
