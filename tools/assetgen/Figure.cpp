@@ -90,7 +90,7 @@ void DrawSkin(cairo_t* cr) {
     cairo_new_path(cr);
     RoundRect(cr, -12, 60, 24, 40, 6);
     cairo_clip(cr);
-    cairo_set_source_rgba(cr, 0.84, 0.82, 0.83, 1);
+    cairo_set_source_rgba(cr, 0.9, 0.88, 0.89, 1);
     Ellipse(cr, 0, 96, 30, 16);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -112,14 +112,6 @@ void DrawBody(cairo_t* cr, bool girl) {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         Trace(cr, p, 0);
         cairo_restore(cr);
-    }
-    // Knees and collarbone hints.
-    Set(cr, WithAlpha(kBodyInk, 0.45));
-    cairo_set_line_width(cr, 2);
-    for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_arc(cr, s * kLegX, -112, 5, M_PI * 1.15, M_PI * 1.85);
-        cairo_stroke(cr);
     }
     // Underwear, so a figure without clothes is dressed decently.
     if (girl) {

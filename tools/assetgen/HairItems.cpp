@@ -10,8 +10,6 @@ using namespace fig;
 
 namespace {
 
-const Rgb kHairShade = Hex(0xd2d2d2);
-
 struct Front {
     int tips = 5;          // fringe points
     double tipY = 186;     // how low the points reach
@@ -115,14 +113,6 @@ void DrawFront(cairo_t* cr, const Front& f, char part, int frame, bool animated)
     auto path = [&](cairo_t* c) { FrontPath(c, f, 0); };
     if (part == 'B') {
         Shaded(cr, path, kWhite, kWhite, 0, 6, 6, false);
-        // A soft shade band under the fringe line keeps the volume readable after tinting.
-        cairo_save(cr);
-        path(cr);
-        cairo_clip(cr);
-        Set(cr, WithAlpha(kHairShade, 0.9));
-        Ellipse(cr, 0, 226, 70, 10);
-        cairo_fill(cr);
-        cairo_restore(cr);
         if (f.ahoge)
             Shaded(
                 cr, [&](cairo_t* c) { AhogePath(c, wiggle); }, kWhite, kWhite, 0, 2, 2, false);
@@ -304,7 +294,7 @@ std::vector<Category> HairItems() {
             f.vol = 100;
         }
         list[0] = {5, 184, 0.6, 80, 100, false, false, 2};
-        list[32] = {4, 180, -0.6, 60, 102, true, false, 0};
+        list[32] = {4, 180, -0.6, 60, 102, false, true, 0};
         list[13].part = 0.8;
         for (size_t i = 0; i < list.size(); ++i) {
             const Front f = list[i];
