@@ -318,7 +318,7 @@ std::vector<Category> HairItems() {
             const Back b = list[i];
             const bool anim = i == 2 || i == 8 || i == 12 || i == 16;
             ItemArt a;
-            a.row = MakeRow("F" + Id(i + 1) + (anim ? "1" : "0") + "B", 300, 440, 0, 80);
+            a.row = MakeRow("F" + Id(i + 1) + (anim ? "1" : "0") + "B", 340, 440, 0, 80);
             a.parts = b.acc ? "BLA" : "BL";
             if (anim) a.frames = 4, a.fps = 4;
             a.draw = [b, anim](cairo_t* cr, char part, int frame) { DrawBack(cr, b, part, frame, anim); };
