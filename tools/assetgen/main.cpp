@@ -1,5 +1,8 @@
 // assetgen: draws the default asset pack (tables, item pictures, animations, sheets, UI, tutorial pictures,
 // music and sounds) deterministically into a folder; optionally writes contact sheets or checks a pack.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -54,6 +57,11 @@ int main(int argc, char** argv) {
     ok &= WriteTutorial(pack, ui, out);
     ok &= WriteAudio(out);
     if (!contact.empty()) ok &= WriteContactSheets(pack, contact);
+    // Release the font caches so leak checkers see a clean exit.
+    pack = Pack{};
+    ui.clear();
+    cairo_debug_reset_static_data();
+    FcFini();
     if (!ok) {
         std::fprintf(stderr, "assetgen: writing the pack into %s failed\n", out.c_str());
         return 1;
