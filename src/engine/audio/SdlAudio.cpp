@@ -93,7 +93,12 @@ void* Load(const std::string& path, float& seconds, std::string& error) {
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     if (!chunk) {
         error = Mix_GetError();
         return nullptr;
