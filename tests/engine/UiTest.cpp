@@ -179,6 +179,19 @@ TEST_F(InputFieldTest, BackKeyOrSwitchingOffEndsEditingOnce) {
     EXPECT_FALSE(Input::TextInputActive());
 }
 
+TEST_F(InputFieldTest, UnloadingTheSceneWhileEditingDropsTheFocusWithoutCallingTheGame) {
+    bool called = false;
+    field->onEndEdit.AddListener([&](const std::string&) { called = true; });
+    field->ActivateInputField();
+    engine.Scenes().Register("Next", [](Scene& s) { s.CreateObject("Other"); });
+    engine.Scenes().LoadScene("Next");
+    Step();
+    EXPECT_FALSE(called) << "the listeners' objects are being torn down with the scene";
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    EXPECT_FALSE(Input::TextInputActive());
+    EXPECT_EQ(EventSystem::Current().SelectedGameObject(), nullptr);
+}
+
 TEST_F(InputFieldTest, LimitAndIntegerContentFilterTextAsItComes) {
     page->contentType = InputField::ContentType::IntegerNumber;
     page->characterLimit = 3;

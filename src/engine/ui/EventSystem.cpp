@@ -83,6 +83,12 @@ bool IsLiveObject(const GameObject* object) {
     return found;
 }
 
+bool InRunningScene(const GameObject* object) {
+    SceneManager* sm = SceneManager::Instance();
+    Scene* scene = object ? object->OwnerScene() : nullptr;
+    return sm && scene && (scene == sm->ActiveScene() || scene == &sm->PersistentScene());
+}
+
 EventSystem& EventSystem::Current() {
     static EventSystem system;
     return system;

@@ -124,5 +124,8 @@ private:
 
 // True while the object is active in the hierarchy of a running scene and not destroyed.
 bool IsLiveObject(const GameObject* object);
+// True while the object belongs to the active scene or to the objects that survive scene changes; false while
+// its scene is being unloaded, when callbacks into the game must not run (their targets may be gone).
+bool InRunningScene(const GameObject* object);
 
 }  // namespace engine

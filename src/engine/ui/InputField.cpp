@@ -175,7 +175,7 @@ void InputField::DeactivateInputField() {
     RefreshDisplay();
 }
 
-void InputField::EndEdit() {
+void InputField::EndEdit(bool notify) {
     focused_ = false;
     composition_.clear();
     if (focused == this) {
@@ -183,7 +183,7 @@ void InputField::EndEdit() {
         Input::SetTextInputActive(false);
     }
     EventSystem::Current().ForgetSelected(gameObject());
-    onEndEdit.Invoke(text_);
+    if (notify) onEndEdit.Invoke(text_);
 }
 
 void InputField::OnSelect() {
@@ -213,7 +213,9 @@ void InputField::OnEnable() {
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
-    if (focused_) EndEdit();
+    // A window closing under the field ends its editing as usual; a scene being unloaded only drops the
+    // focus.
+    if (focused_) EndEdit(InRunningScene(gameObject()));
     // Only graphics of this object's own tree are touched here: during a teardown the others may be gone.
     if (caret && InSubtree(gameObject(), caret)) caret->SetEnabled(false);
 }

@@ -76,7 +76,7 @@ private:
     // The part of typed or set text that the field accepts at the caret.
     std::string Filter(std::string_view utf8, size_t insertAt, size_t existingCodePoints) const;
     void ChangeText(std::string text, size_t caret, bool notify);
-    void EndEdit();
+    void EndEdit(bool notify = true);
     void RefreshDisplay();
     void PlaceCaret();
 
