@@ -1,30 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
-struct GpuTarget;
-
-// An off-screen RGBA8 picture the renderer can draw or copy into (the frame itself is one). Its texture is
-// made on first use; it must be released on the main thread, as every engine resource.
+// An off-screen RGBA8 picture the renderer can draw or copy into (the frame itself is one). Pixels are held
+// by the renderer as premultiplied ARGB words, top row first; read them as RGBA bytes through
+// Renderer::ReadPixels.
 class RenderTexture {
 public:
     RenderTexture(int width, int height);
-    ~RenderTexture();
-    RenderTexture(const RenderTexture&) = delete;
-    RenderTexture& operator=(const RenderTexture&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // Backend state; only the backend touches it.
-    GpuTarget* Gpu() const { return gpu_; }
-    void SetGpu(GpuTarget* gpu) { gpu_ = gpu; }
+    // Backend access to the premultiplied ARGB words.
+    uint32_t* Data() { return pixels_.data(); }
+    const uint32_t* Data() const { return pixels_.data(); }
 
 private:
     int width_, height_;
-    GpuTarget* gpu_ = nullptr;
+    std::vector<uint32_t> pixels_;
 };
 
 }  // namespace engine

@@ -107,13 +107,6 @@ RenderStatus Renderer::Init(const RendererOptions& options) {
         return status;
     }
     frame_ = std::make_unique<RenderTexture>(CanvasWidth, CanvasHeight);
-    if (!backend_->TargetTexture(*frame_)) {
-        frame_.reset();
-        backend_.reset();
-        status = RenderStatus::Fail("cannot make the frame texture");
-        Log::Error("Renderer: " + status.error);
-        return status;
-    }
     instance_ = this;
     Log::Info(std::string("Renderer: ") + (options.headless ? "headless" : "windowed") + " canvas 720x1280");
     return status;
@@ -121,8 +114,8 @@ RenderStatus Renderer::Init(const RendererOptions& options) {
 
 void Renderer::Shutdown() {
     hooks_.clear();
-    frame_.reset();  // before the SDL renderer that owns its texture
     backend_.reset();
+    frame_.reset();
     if (instance_ == this) instance_ = nullptr;
 }
 

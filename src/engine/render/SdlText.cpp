@@ -114,10 +114,6 @@ std::string SanitiseUtf8(const std::string& in) {
     return out;
 }
 
-TextTexture::~TextTexture() {
-    if (texture && generation == RenderBackend::LiveGeneration()) SDL_DestroyTexture(texture);
-}
-
 TextSystem::TextSystem(RenderBackend* backend) : backend_(backend), fontPath_(Renderer::ResolveFontPath()) {
     if (fontPath_.empty()) {
         Log::Error("Renderer: no font found for texts (set PELORA_FONT or install fonts-wqy-microhei)");
@@ -249,14 +245,22 @@ std::shared_ptr<TextTexture> TextSystem::Rasterise(const TextKey& key) {
         SDL_BlitSurface(s, nullptr, block, &dst);
         SDL_FreeSurface(s);
     }
-    result->texture = SDL_CreateTextureFromSurface(backend_->Sdl(), block);
-    SDL_FreeSurface(block);
-    if (result->texture) {
-        SDL_SetTextureBlendMode(result->texture, SDL_BLENDMODE_BLEND);
-        result->width = layout.width;
-        result->height = layout.height;
-        result->generation = RenderBackend::LiveGeneration();
+    // Straight white glyph coverage to premultiplied words.
+    result->width = layout.width;
+    result->height = layout.height;
+    result->pixels.resize(static_cast<size_t>(layout.width) * layout.height);
+    SDL_LockSurface(block);
+    for (int y = 0; y < layout.height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(block->pixels) + y * block->pitch);
+        for (int x = 0; x < layout.width; ++x) {
+            const uint32_t c = row[x];
+            result->pixels[static_cast<size_t>(y) * layout.width + x] =
+                Premultiply((c >> 16) & 255, (c >> 8) & 255, c & 255, c >> 24);
+        }
     }
+    SDL_UnlockSurface(block);
+    SDL_FreeSurface(block);
     return result;
 }
 
@@ -284,15 +288,14 @@ void TextSystem::Draw(Text& text, const DrawContext& ctx, uint8_t r, uint8_t g, 
 
     // The component's memo answers an unchanged text without building a key (no allocation per frame).
     TextRenderState* state = text.renderState.get();
-    const bool same =
-        state && state->texture && state->texture->generation == RenderBackend::LiveGeneration() &&
-        state->key.pixelSize == pixelSize && state->key.wrapWidth == wrapWidth &&
-        state->key.fitWidth == fitWidth && state->key.fitHeight == fitHeight &&
-        state->key.minPixelSize == minPixelSize && state->key.align == align && state->key.text == text.text;
+    const bool same = state && state->texture && state->key.pixelSize == pixelSize &&
+                      state->key.wrapWidth == wrapWidth && state->key.fitWidth == fitWidth &&
+                      state->key.fitHeight == fitHeight && state->key.minPixelSize == minPixelSize &&
+                      state->key.align == align && state->key.text == text.text;
     if (!same) {
         TextKey key{SanitiseUtf8(text.text), pixelSize, wrapWidth, fitWidth, fitHeight, minPixelSize, align};
         auto it = cache_.find(key);
-        if (it == cache_.end() || it->second.texture->generation != RenderBackend::LiveGeneration()) {
+        if (it == cache_.end()) {
             Sweep();
             auto tex = Rasterise(key);
             it = cache_.insert_or_assign(key, Entry{tex, backend_->frameNumber}).first;
@@ -305,7 +308,7 @@ void TextSystem::Draw(Text& text, const DrawContext& ctx, uint8_t r, uint8_t g, 
         it->second.lastUsed = backend_->frameNumber;
     }
     const TextTexture& tt = *state->texture;
-    if (!tt.texture) return;
+    if (tt.pixels.empty()) return;
     // Place the block in the rectangle (canvas units, y up), then convert to frame pixels.
     const float left = align == 0   ? rect.x
                        : align == 1 ? rect.x + (rect.w - tt.width) / 2
@@ -319,12 +322,9 @@ void TextSystem::Draw(Text& text, const DrawContext& ctx, uint8_t r, uint8_t g, 
         ++backend_->stats.culled;
         return;
     }
-    SDL_Rect dst{static_cast<int>(std::lround(left + Renderer::CanvasWidth / 2.0f)),
-                 static_cast<int>(std::lround(Renderer::CanvasHeight / 2.0f - top)), tt.width, tt.height};
-    SDL_SetTextureColorMod(tt.texture, r, g, b);
-    SDL_SetTextureAlphaMod(tt.texture, a);
-    SDL_RenderCopy(backend_->Sdl(), tt.texture, nullptr, &dst);
-    ++backend_->stats.drawCalls;
+    backend_->DrawPixels({tt.pixels.data(), tt.width, tt.height},
+                         std::round(left + Renderer::CanvasWidth / 2.0f),
+                         std::round(Renderer::CanvasHeight / 2.0f - top), {r, g, b, a});
 }
 
 Vec2 TextSystem::Measure(const std::string& text, int pixelSize, int wrapWidth) {

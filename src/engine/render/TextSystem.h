@@ -9,7 +9,6 @@
 
 #include "engine/core/Math.h"
 
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -18,12 +17,10 @@ class RenderBackend;
 class DrawContext;
 class Text;
 
-// A text rasterised in white (tinted when drawn, so colour and fades never re-render it).
+// A text rasterised in white, premultiplied (tinted when drawn, so colour and fades never re-render it).
 struct TextTexture {
-    SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    uint64_t generation = 0;
-    ~TextTexture();
 };
 
 // What decides a rasterised text's pixels. Colour is not part of it: it is applied as a tint.

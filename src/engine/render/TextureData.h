@@ -8,15 +8,11 @@
 
 namespace engine {
 
-struct GpuTextures;
-
-// Pixels of one picture file (a sprite or a whole sheet): a CPU copy in RGBA8, top row first, kept for
-// read-back and tests, plus the renderer's textures made from it on first draw (one per mirroring, so that
-// mirrored images are plain copies).
+// Pixels of one picture file (a sprite or a whole sheet): RGBA8, top row first, kept for read-back and tests,
+// plus the premultiplied copy the renderer draws from, made on first draw.
 class TextureData {
 public:
     TextureData(int width, int height, std::vector<uint8_t> rgba);
-    ~TextureData();
     TextureData(const TextureData&) = delete;
     TextureData& operator=(const TextureData&) = delete;
 
@@ -26,14 +22,16 @@ public:
     // RGBA of one pixel (x from the left, y from the top); transparent black outside.
     uint32_t PixelRgba(int x, int y) const;
 
-    // Backend state (textures of the current renderer); only the backend touches it.
-    GpuTextures* Gpu() const { return gpu_.get(); }
-    void SetGpu(std::unique_ptr<GpuTextures> gpu);
+    // Premultiplied ARGB words for drawing (made once, on first use).
+    const uint32_t* Premultiplied() const;
+    // Every pixel has alpha 255 (known once Premultiplied has run).
+    bool Opaque() const { return opaque_; }
 
 private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
-    std::unique_ptr<GpuTextures> gpu_;
+    mutable std::vector<uint32_t> premultiplied_;
+    mutable bool opaque_ = false;
 };
 using TextureDataPtr = std::shared_ptr<TextureData>;
 
