@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -20,25 +19,25 @@ std::string& FontOverride() {
 }
 
 std::string MatchFamily(const char* family) {
-    static std::once_flag once;
-    static bool ok = false;
-    std::call_once(once, [] { ok = FcInit() == FcTrue; });
-    if (!ok) return {};
+    // A configuration of our own, destroyed after the query, so nothing of fontconfig stays allocated.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
     std::string file, matched;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    if (!pattern) return {};
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* value = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch && value)
-            file = reinterpret_cast<const char*>(value);
-        if (FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch && value)
-            matched = reinterpret_cast<const char*>(value);
-        FcPatternDestroy(match);
+    if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family))) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+            FcChar8* value = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch && value)
+                file = reinterpret_cast<const char*>(value);
+            if (FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch && value)
+                matched = reinterpret_cast<const char*>(value);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
     }
-    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     // fontconfig always answers with something; another family may lack Hangul or kana.
     if (!file.empty() && matched != family)
         Log::Warning("Renderer: \"" + std::string(family) + "\" is not installed; texts use \"" + matched +
