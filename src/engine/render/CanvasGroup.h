@@ -4,13 +4,16 @@
 
 namespace engine {
 
-// An opacity-and-input group: its alpha multiplies into every graphic below it; when not interactable the
-// widgets below it ignore input; when it does not block raycasts the pointer passes through its graphics.
+// An opacity-and-input group: its alpha multiplies into everything drawn by its object and the objects below
+// it; the ui module reads interactable and blocksRaycasts for pointer input. A group at alpha 0 hides its
+// whole subtree (nothing below it is drawn).
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    // Starts from this group's alpha instead of multiplying with the groups above.
+    bool ignoreParentGroups = false;
 };
 
 }  // namespace engine
