@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 
@@ -34,8 +34,9 @@ fs::path GameHost::DefaultAssetDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-                                          exe.parent_path().parent_path() / "share" / "pelora-story" / "assets"})
+        for (const fs::path& candidate :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+              exe.parent_path().parent_path() / "share" / "pelora-story" / "assets"})
             if (fs::is_directory(candidate / "Data", ec)) return candidate;
     }
     return PELORA_BUILD_ASSET_DIR;
@@ -78,10 +79,11 @@ bool GameHost::Boot(std::string& error) {
         engine::Input::Install(*engine_);
     else
         engine::SdlInput::Install(*engine_);
-    engine::Audio::Init(config_.headless);
+    engine::Audio::Init();
 
     fs::path assets = config_.assetDir.empty() ? DefaultAssetDir() : config_.assetDir;
-    if (!fs::is_directory(assets)) engine::Log::Error("the asset folder \"" + assets.string() + "\" does not exist");
+    if (!fs::is_directory(assets))
+        engine::Log::Error("the asset folder \"" + assets.string() + "\" does not exist");
     engine::Resources::SetAssetRoot(assets);
 
     if (config_.platform) {
@@ -127,7 +129,9 @@ void GameHost::StepSeconds(double seconds) {
     StepFrames(frames);
 }
 
-bool GameHost::QuitRequested() const { return engine_->QuitRequested() || platform_->QuitRequested(); }
+bool GameHost::QuitRequested() const {
+    return engine_->QuitRequested() || platform_->QuitRequested();
+}
 
 int GameHost::RunUntilQuit(int maxFrames) {
     using clock = std::chrono::steady_clock;
@@ -146,7 +150,8 @@ int GameHost::RunUntilQuit(int maxFrames) {
         renderer_->Present();
         // Hold the frame rate the game asks for (60) when the display does not pace us.
         int fps = std::max(1, engine::Time::TargetFrameRate());
-        auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        auto next =
+            now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
         std::this_thread::sleep_until(next);
     }
     return 0;

@@ -20,10 +20,10 @@ namespace boot {
 
 struct HostConfig {
     bool headless = true;
-    int fps = 60;                       // headless frame clock
-    std::filesystem::path assetDir;     // empty: the built-in default pack
-    std::filesystem::path dataDir;      // empty: the platform's own folders
-    bool dev = false;                   // the "Editor" platform kind
+    int fps = 60;                    // headless frame clock
+    std::filesystem::path assetDir;  // empty: the built-in default pack
+    std::filesystem::path dataDir;   // empty: the platform's own folders
+    bool dev = false;                // the "Editor" platform kind
     std::string startScene = "01.Intro";
     // Test doubles; when unset the desktop implementations are used.
     std::shared_ptr<engine::Platform> platform;

@@ -16,6 +16,9 @@ public:
     // error when given, and logs a warning naming the path.
     static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
     static void ClearCache();
+    // Loads the clip of an asset resource path ("Music/Main" is "<assets>/Music/Main.wav"). A missing
+    // resource gives nullptr and an error in the log naming the path.
+    static std::shared_ptr<AudioClip> LoadResource(const std::string& resourcePath);
 
     const std::string& Path() const { return path_; }
     // Length in seconds.
