@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/SdlInput.h"
+#include "boot/ToastView.h"
 #include "publisher/DesktopPublisher.h"
 #include "publisher/Kv.h"
 #include "scenes/Scenes.h"
@@ -102,6 +103,7 @@ bool GameHost::Boot(std::string& error) {
     publisher_ = config_.publisher ? config_.publisher : std::make_shared<Kv::DesktopPublisher>(*platform_);
     Kv::SetBackend(publisher_);
 
+    ToastView::Create(engine_->Scenes().PersistentScene());
     scenes::RegisterScenes(engine_->Scenes());
     if (!engine_->Scenes().IsRegistered(config_.startScene)) {
         error = "there is no scene named \"" + config_.startScene + "\"";
