@@ -9,6 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/CurrentPlatform.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -52,6 +53,7 @@ GameHost::~GameHost() {
     engine::PlayerPrefs::SetStore(nullptr);
     Kv::SetBackend(nullptr);
     engine::SetCurrentPlatform(nullptr);
+    web_.reset();  // joins the worker, cancelling what is still running
     engine::Audio::Shutdown();
     engine::Input::Reset();
     engine_.reset();
@@ -103,6 +105,7 @@ bool GameHost::Boot(std::string& error) {
     publisher_ = config_.publisher ? config_.publisher : std::make_shared<Kv::DesktopPublisher>(*platform_);
     Kv::SetBackend(publisher_);
 
+    web_ = std::make_unique<engine::WebClient>();
     ToastView::Create(engine_->Scenes().PersistentScene());
     scenes::RegisterScenes(engine_->Scenes());
     if (!engine_->Scenes().IsRegistered(config_.startScene)) {

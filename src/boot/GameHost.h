@@ -10,6 +10,7 @@ namespace engine {
 class Renderer;
 class Platform;
 class PrefsStore;
+class WebClient;
 }  // namespace engine
 
 namespace Kv {
@@ -67,6 +68,7 @@ private:
     std::shared_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::shared_ptr<Kv::PublisherBackend> publisher_;
+    std::unique_ptr<engine::WebClient> web_;
     bool booted_ = false;
 };
 
