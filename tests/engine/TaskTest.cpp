@@ -100,3 +100,25 @@ TEST_F(TaskTest, LongFrameCountsAtMostTheMaximumGameStep) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Task WaitOnShared(std::shared_ptr<int> flag) {
+    auto raised = [flag] { return *flag > 0; };
+    co_await engine::WaitUntil(raised);
+}
+
+TEST(TaskConditions, ANamedConditionOwningAnObjectReleasesItExactlyOnce) {
+    engine::Time::Reset();
+    auto flag = std::make_shared<int>(0);
+    {
+        engine::TaskRunner runner;
+        runner.Add(WaitOnShared(flag));
+        *flag = 1;
+        runner.Step(0.1f, 0.1f, false);
+        EXPECT_EQ(runner.Count(), 0u);
+    }
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
+}  // namespace

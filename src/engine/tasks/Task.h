@@ -17,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -104,8 +105,15 @@ inline detail::WaitAwaiter NextFrame() {
 inline detail::WaitAwaiter WaitForEndOfFrame() {
     return {{WaitKind::EndOfFrame, 0, {}}};
 }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{WaitKind::Until, 0, std::move(condition)}};
+// Waits until the condition holds (checked once a frame). g++ 12 destroys a temporary lambda twice when it
+// sits in the co_await expression and captures something with a destructor (a shared_ptr, a string), so such
+// a condition must be named first:  auto ready = [job] { return job->done; };  co_await WaitUntil(ready);
+// Lambdas that capture only references or plain values can be written in place.
+template <typename F>
+detail::WaitAwaiter WaitUntil(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "name a condition that captures objects with destructors before awaiting it");
+    return {{WaitKind::Until, 0, std::function<bool()>(std::forward<F>(condition))}};
 }
 
 // The tasks of one component.
