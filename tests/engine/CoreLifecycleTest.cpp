@@ -159,3 +159,33 @@ TEST_F(CoreTest, TemplatesBuildUnderTheirParentAndAwakeAfterTheBuilder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component that reaches another object when it is switched off, as windows do with their panels.
+struct Neighbourly : engine::Component {
+    engine::GameObject* other = nullptr;
+    std::string* seen = nullptr;
+    void OnDisable() override { *seen += other->Name() + ";"; }
+};
+
+TEST(SceneTeardown, EveryComponentIsSwitchedOffBeforeAnyObjectIsFreed) {
+    std::string seen;
+    {
+        engine::Engine engine;
+        engine.Scenes().Register("S", [&](engine::Scene& s) {
+            auto* b = s.CreateObject("B");
+            auto* a = s.CreateObject("A");
+            auto* child = s.CreateObject("AChild");
+            child->SetParent(a);
+            auto* n = b->AddComponent<Neighbourly>();
+            n->other = child;  // freed first when A's tree goes
+            n->seen = &seen;
+        });
+        engine.Scenes().LoadScene("S");
+        engine.Frame(0.016f);
+    }
+    EXPECT_EQ(seen, "AChild;");
+}
+
+}  // namespace

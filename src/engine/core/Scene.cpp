@@ -11,7 +11,13 @@ namespace engine {
 // ---- Scene ----
 
 Scene::~Scene() {
-    // Destroy in reverse order of the roots, as a scene unload does.
+    // Every component hears OnDisable, then OnDestroy, while every object of the scene still exists, so a
+    // component may still reach its neighbours on the way out; only then is memory freed.
+    for (auto& root : roots_)
+        root->Visit([](GameObject& o) {
+            for (size_t i = 0; i < o.Components().size(); ++i) Lifecycle::Disable(o.Components()[i].get());
+        });
+    for (auto& root : roots_) root->MarkDestroyed();
     while (!roots_.empty()) roots_.pop_back();
 }
 
