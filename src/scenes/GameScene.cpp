@@ -23,7 +23,7 @@ using pelora::GameController;
 namespace {
 
 // The five effects, in the order of the sound-effect player's table.
-constexpr const char* kEffects[] = {"Sounds/Click", "Sounds/GameStart", "Sounds/Delete", "Sounds/Warning",
+constexpr const char* kEffects[] = {"Sounds/Click", "Sounds/Game", "Sounds/Delete", "Sounds/Warning",
                                     "Sounds/Camera"};
 
 pelora::SoundsController* AddSounds(engine::Scene& scene) {
