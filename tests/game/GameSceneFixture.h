@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/GameController.h"
+#include "publisher/RecordingPublisher.h"
 #include "support/GameHarness.h"
 
 namespace game_test {
