@@ -69,7 +69,9 @@ void GameController::Start() {
         singleton->SetShowTutorialPopup(true);
         Show(GO_WindowTutorial, true);
     }
-    ApplyGameMode();
+    // The scene's figures are built undressed; the reset dresses them as the default line-up of the
+    // current game mode (it ends with ApplyGameMode), which is the look a freshly opened editor shows.
+    Init();
 }
 
 void GameController::SetBody(int figure, bool girl) {
