@@ -41,19 +41,20 @@ protected:
         EXPECT_EQ(Gc().iEditIndex, 0);
         EXPECT_EQ(Gc().iCategory, 0);
     }
+    std::string ShownCode(const std::string& object) {
+        const std::string animation = AnimationOf(object);
+        return animation.empty() ? SpriteOf(object) : animation;
+    }
     void ExpectFigure(int f, const Figure& fig) {
         const std::string i = std::to_string(f);
         SCOPED_TRACE("figure " + i);
         EXPECT_EQ(SpriteOf("GO_Body" + i), Gc().spritesBody->At(fig.girl ? 1 : 2)->name);
-        EXPECT_EQ(SpriteOf("GO_Eyebrow" + i), CodeOf(0, fig.eyebrow));
-        EXPECT_EQ(SpriteOf("GO_Eye" + i), CodeOf(1, fig.eye));
-        EXPECT_EQ(SpriteOf("GO_Mouth" + i), CodeOf(2, 0));
-        // The front hair's base part is named like the code (position 5 "B").
-        const std::string hair = CodeOf(4, fig.hair);
-        if (hair[4] == '0')
-            EXPECT_EQ(SpriteOf("GO_HairFrontBase" + i), hair);
-        else
-            EXPECT_EQ(AnimationOf("GO_HairFrontBase" + i), hair);
+        // A dressed object's sprite (still) or animation (animated) is named like its code; the front hair's
+        // base part carries the code itself (position 5 "B").
+        EXPECT_EQ(ShownCode("GO_Eyebrow" + i), CodeOf(0, fig.eyebrow));
+        EXPECT_EQ(ShownCode("GO_Eye" + i), CodeOf(1, fig.eye));
+        EXPECT_EQ(ShownCode("GO_Mouth" + i), CodeOf(2, 0));
+        EXPECT_EQ(ShownCode("GO_HairFrontBase" + i), CodeOf(4, fig.hair));
         for (const char* hidden : {"GO_Shirt", "GO_Pants", "GO_Shoes", "GO_Socks", "GO_PoseBase", "GO_HairBackBase",
                                    "GO_FaceAdorment", "GO_AccBag", "GO_AccGlass", "GO_AccHairband",
                                    "GO_AccNecklace", "GO_AccEarring"})
