@@ -10,7 +10,9 @@
 namespace game_test {
 namespace {
 
-bool Still(const std::string& code) { return code.size() > 4 && code[4] == '0'; }
+bool Still(const std::string& code) {
+    return code.size() > 4 && code[4] == '0';
+}
 
 engine::Color Colour(const std::string& code) {
     auto c = editor::ParseHtmlColour(code).colour;
@@ -111,7 +113,8 @@ TEST_F(DressingTest, BackHairShowsItsBaseInTheBackHairContainer) {
 TEST_F(DressingTest, PoseKeepingItsColoursAndPoseWithLine) {
     Boot();
     const int own = FindRow(9, editor::PoseKeepsOwnColours);
-    const int lined = FindRow(9, [](const std::string& c) { return !editor::PoseKeepsOwnColours(c) && Still(c); });
+    const int lined =
+        FindRow(9, [](const std::string& c) { return !editor::PoseKeepsOwnColours(c) && Still(c); });
     ASSERT_GE(own, 0);
     ASSERT_GE(lined, 0);
 

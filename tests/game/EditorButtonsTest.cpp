@@ -187,7 +187,6 @@ TEST_F(EditorButtonsTest, CategoryTabSwitchesPanelsAsksForAnAdvertOnChangesAndCl
     EXPECT_EQ(SpriteOf("Img_Category0"), "000");
 }
 
-
 class LanguageTest : public GameSceneTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LanguageTest, MessagesAndMenuCaptionsFollowTheLanguage) {

@@ -55,9 +55,9 @@ protected:
         EXPECT_EQ(ShownCode("GO_Eye" + i), CodeOf(1, fig.eye));
         EXPECT_EQ(ShownCode("GO_Mouth" + i), CodeOf(2, 0));
         EXPECT_EQ(ShownCode("GO_HairFrontBase" + i), CodeOf(4, fig.hair));
-        for (const char* hidden : {"GO_Shirt", "GO_Pants", "GO_Shoes", "GO_Socks", "GO_PoseBase", "GO_HairBackBase",
-                                   "GO_FaceAdorment", "GO_AccBag", "GO_AccGlass", "GO_AccHairband",
-                                   "GO_AccNecklace", "GO_AccEarring"})
+        for (const char* hidden : {"GO_Shirt", "GO_Pants", "GO_Shoes", "GO_Socks", "GO_PoseBase",
+                                   "GO_HairBackBase", "GO_FaceAdorment", "GO_AccBag", "GO_AccGlass",
+                                   "GO_AccHairband", "GO_AccNecklace", "GO_AccEarring"})
             EXPECT_FALSE(H().Object(hidden + i).ActiveSelf()) << hidden << i;
     }
 };
