@@ -49,6 +49,10 @@ engine::GameObject* ImageButton(engine::GameObject* parent, const std::string& n
     return o;
 }
 
+void OnDestroyed(engine::GameObject* o, std::function<void()> fn) {
+    o->AddComponent<DestroyNotice>()->fn = std::move(fn);
+}
+
 engine::SpritePtr UISprite(int index) {
     auto sheet = engine::Resources::LoadSheet("UI/UI");
     if (!sheet) return nullptr;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,17 @@ engine::Button* AddButton(engine::GameObject* o, std::function<void()> onClick);
 // An image button in one step.
 engine::GameObject* ImageButton(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
                                 engine::Vec2 size, engine::SpritePtr sprite, std::function<void()> onClick);
+
+// Runs `fn` when its object is destroyed: a controller that refers to sibling objects forgets them, so a
+// scene torn down in sibling order never reaches a freed object from the controller's disable step.
+class DestroyNotice : public engine::Component {
+public:
+    std::function<void()> fn;
+    void OnDestroy() override {
+        if (fn) fn();
+    }
+};
+void OnDestroyed(engine::GameObject* o, std::function<void()> fn);
 
 // The sprite of "UI/UI" with the given index (its three-digit name).
 engine::SpritePtr UISprite(int index);

@@ -27,18 +27,28 @@ InfoController* BuildInfoWindow(engine::GameObject* canvas, SoundsController* so
     info->Txt_Info->bestFit = true;
 
     const engine::Vec2 size{200, 90};
-    auto button = [&](const char* name, float x, int sprite, void (InfoController::*handler)()) {
-        return kit::ImageButton(window, name, {x, -140}, size, kit::UISprite(sprite),
-                                [info, handler] { (info->*handler)(); });
+    using Field = engine::GameObject* InfoController::*;
+    auto button = [&](const char* name, float x, int sprite, void (InfoController::*handler)(), Field field) {
+        engine::GameObject* b = kit::ImageButton(window, name, {x, -140}, size, kit::UISprite(sprite),
+                                                 [info, handler] { (info->*handler)(); });
+        info->*field = b;
+        // Children go before their parent's components when the scene is torn down.
+        kit::OnDestroyed(b, [info, field] { info->*field = nullptr; });
     };
-    info->GO_ButtonOkay = button("GO_ButtonOkay", 0, ui::kOk, &InfoController::OnClickClose);
-    info->GO_ButtonAccept = button("GO_ButtonAccept", -120, ui::kOk, &InfoController::OnClickWarning);
-    info->GO_ButtonDeleteAllItems =
-        button("GO_ButtonDeleteAllItems", -120, ui::kOk, &InfoController::OnClickDeleteAllItems);
-    info->GO_ButtonDeleteSave =
-        button("GO_ButtonDeleteSave", -120, ui::kOk, &InfoController::OnClickDeleteSaveData);
-    info->GO_ButtonOverwrite = button("GO_ButtonOverwrite", -120, ui::kOk, &InfoController::OnClickOverwrite);
-    info->GO_ButtonCancel = button("GO_ButtonCancel", 120, ui::kCancel, &InfoController::OnClickClose);
+    button("GO_ButtonOkay", 0, ui::kOk, &InfoController::OnClickClose, &InfoController::GO_ButtonOkay);
+    button("GO_ButtonAccept", -120, ui::kOk, &InfoController::OnClickWarning,
+           &InfoController::GO_ButtonAccept);
+    button("GO_ButtonDeleteAllItems", -120, ui::kOk, &InfoController::OnClickDeleteAllItems,
+           &InfoController::GO_ButtonDeleteAllItems);
+    button("GO_ButtonDeleteSave", -120, ui::kOk, &InfoController::OnClickDeleteSaveData,
+           &InfoController::GO_ButtonDeleteSave);
+    button("GO_ButtonOverwrite", -120, ui::kOk, &InfoController::OnClickOverwrite,
+           &InfoController::GO_ButtonOverwrite);
+    button("GO_ButtonCancel", 120, ui::kCancel, &InfoController::OnClickClose,
+           &InfoController::GO_ButtonCancel);
+    kit::OnDestroyed(text, [info] { info->Txt_Info = nullptr; });
+    // The backdrop lies before the window among their siblings and goes first when the scene is torn down.
+    kit::OnDestroyed(panel, [info] { info->GO_Panel = nullptr; });
     return info;
 }
 
