@@ -35,7 +35,9 @@ engine::GameObject* ImageButton(engine::GameObject* parent, const std::string& n
 class DestroyNotice : public engine::Component {
 public:
     std::function<void()> fn;
-    void OnDestroy() override {
+    // The destructor rather than OnDestroy: a component that never woke (its object hidden from the start)
+    // hears no OnDestroy.
+    ~DestroyNotice() override {
         if (fn) fn();
     }
 };
