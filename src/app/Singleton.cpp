@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
 namespace pelora {
@@ -108,8 +107,7 @@ void Singleton::PlayMusic() {
         path = "Music/Game";
     if (path) {
         // A missing clip keeps the player's current clip (and the log names the path).
-        if (auto file = engine::Resources::AudioClipPath(path))
-            if (auto clip = engine::AudioClip::Load(file->string())) AS_Music->clip = clip;
+        if (auto clip = engine::AudioClip::LoadResource(path)) AS_Music->clip = clip;
         AS_Music->Stop();
     }
     AS_Music->Play();
