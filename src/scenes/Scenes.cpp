@@ -1,7 +1,6 @@
 #include "scenes/Scenes.h"
 
 #include "app/Singleton.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphic.h"
@@ -34,23 +33,11 @@ void Placeholder(engine::Scene& scene, const char* name) {
     text->color = engine::Color::FromBytes(0x6A, 0x3D, 0x5A);
 }
 
-// Until the scene flow is built, the intro goes straight on to the editor.
-class GoToGame : public engine::Component {
-public:
-    void Start() override {
-        if (auto* engine = engine::Engine::Instance()) engine->Scenes().LoadScene(kGame);
-    }
-};
-
 }  // namespace
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    for (const char* name : {kMain, kLoading})
+    for (const char* name : {kIntro, kMain, kLoading})
         scenes.Register(name, [name](engine::Scene& s) { Placeholder(s, name); });
-    scenes.Register(kIntro, [](engine::Scene& s) {
-        Placeholder(s, kIntro);
-        s.CreateObject("GoToGame")->AddComponent<GoToGame>();
-    });
     scenes.Register(kGame, BuildGameScene);
 }
 
