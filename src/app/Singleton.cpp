@@ -26,10 +26,14 @@ void Singleton::Awake() {
         return;
     }
     if (auto* engine = engine::Engine::Instance()) engine->Scenes().DontDestroyOnLoad(gameObject());
+    // Read at creation rather than at start: a scene started directly (the editor without the intro) has
+    // components whose start reads the settings in the same frame, before this component's start.
+    fInit();
+    initialised_ = true;
 }
 
 void Singleton::Start() {
-    if (duplicate_ || instance != this) return;
+    if (duplicate_ || instance != this || initialised_) return;
     fInit();
 }
 

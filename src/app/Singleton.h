@@ -72,6 +72,7 @@ public:
 
 private:
     bool duplicate_ = false;
+    bool initialised_ = false;
 };
 
 }  // namespace pelora

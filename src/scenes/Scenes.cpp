@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphic.h"
+#include "scenes/GameScene.h"
 
 namespace scenes {
 namespace {
@@ -35,8 +36,9 @@ void Placeholder(engine::Scene& scene, const char* name) {
 }  // namespace
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    for (const char* name : {kIntro, kMain, kLoading, kGame})
+    for (const char* name : {kIntro, kMain, kLoading})
         scenes.Register(name, [name](engine::Scene& s) { Placeholder(s, name); });
+    scenes.Register(kGame, BuildGameScene);
 }
 
 }  // namespace scenes

@@ -1,0 +1,225 @@
+#include "dialogs/InfoController.h"
+
+#include "app/PublisherMoments.h"
+#include "app/Singleton.h"
+#include "app/SoundsController.h"
+#include "dialogs/InfoTexts.h"
+#include "engine/render/Graphic.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace pelora {
+
+namespace {
+
+int Language() {
+    return Singleton::instance ? Singleton::instance->GetLanguage() : 0;
+}
+
+void Show(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+// One second of real time after the window was enabled, if it is still shown, the "game_win" advert is
+// asked for. The task belongs to the window, so it ends with it.
+engine::Task GameWinAfterOneSecond(InfoController* info) {
+    co_await engine::WaitForSecondsRealtime(1.0);
+    if (info->IsShowAd) publisher::OpenAd("game_win");
+}
+
+}  // namespace
+
+void InfoController::Awake() {
+    HideButtons();
+}
+
+void InfoController::HideButtons() {
+    for (engine::GameObject* b : {GO_ButtonOkay, GO_ButtonAccept, GO_ButtonCancel, GO_ButtonDeleteAllItems,
+                                  GO_ButtonDeleteSave, GO_ButtonOverwrite})
+        Show(b, false);
+}
+
+void InfoController::OnEnable() {
+    Show(GO_Panel, true);
+    // The first opening after creation asks for no native advert.
+    if (isYuans) publisher::SetBottomNativeAd(true);
+    isYuans = true;
+    IsShowAd = true;
+    StartCoroutine(GameWinAfterOneSecond(this));
+}
+
+void InfoController::OnDisable() {
+    IsShowAd = false;
+    if (isYuans) publisher::SetBottomNativeAd(false);
+    Show(GO_Panel, false);
+    HideButtons();
+    // Confirmed actions run only when the window closed itself; a scene torn down with the window open
+    // carries nothing out.
+    const bool closed = closedByMe_;
+    closedByMe_ = false;
+    closing_ = false;
+    if (!closed) {
+        iWarningKind = -1;
+        bDeleteAllItems = bDeleteSave = bOverwrite = false;
+        return;
+    }
+    const int warning = iWarningKind;
+    iWarningKind = -1;
+    if (GC_Controller) {
+        if (warning == 1)
+            GC_Controller->Exit();
+        else if (warning == 0)
+            GC_Controller->Init();
+    }
+    if (bDeleteAllItems) {
+        bDeleteAllItems = false;
+        if (GC_Controller) GC_Controller->DeleteAllItems();
+    }
+    const bool deleteSave = bDeleteSave, overwrite = bOverwrite;
+    bDeleteSave = bOverwrite = false;
+    if (SL_Controller) {
+        if (deleteSave) SL_Controller->DeleteData(iPosition);
+        if (overwrite) SL_Controller->SaveData(iPosition);
+    }
+}
+
+void InfoController::Open(const Wordings& words, Sound sound, bool stopClock, Buttons buttons) {
+    Open(std::string(words.For(Language())), sound, stopClock, buttons);
+}
+
+void InfoController::Open(const std::string& text, Sound sound, bool stopClock, Buttons buttons) {
+    if (Singleton::instance) Singleton::instance->SetShowInfoPopup(true);
+    if (sound == Sound::Click) PlayClick();
+    if (sound == Sound::Warning && SC_Sounds) SC_Sounds->PlayWarning();
+    if (stopClock) engine::Time::SetTimeScale(0);
+    if (GO_Window) {
+        // A message that opens while the previous one is still closing takes the window over; the closing
+        // animation leaves it scaled to zero and transparent, so the opening look is restored every time.
+        engine::Tweens::Kill(GO_Window);
+        closing_ = false;
+        closedByMe_ = false;
+        GO_Window->SetLocalScale(1);
+        if (auto* image = GO_Window->GetComponent<engine::Image>()) image->SetAlpha(1);
+        GO_Window->SetActive(true);
+    }
+    HideButtons();
+    Show(GO_ButtonOkay, buttons.okay);
+    Show(GO_ButtonAccept, buttons.accept);
+    Show(GO_ButtonCancel, buttons.cancel);
+    Show(GO_ButtonDeleteAllItems, buttons.deleteAll);
+    Show(GO_ButtonDeleteSave, buttons.deleteSave);
+    Show(GO_ButtonOverwrite, buttons.overwrite);
+    if (Txt_Info) Txt_Info->text = text;
+}
+
+void InfoController::SaveOverwrite(int position) {
+    iPosition = position;
+    Open(info_texts::kSaveOverwrite, Sound::None, true, {.cancel = true, .overwrite = true});
+}
+
+void InfoController::DeleteSave(int position) {
+    iPosition = position;
+    Open(info_texts::kDeleteSave, Sound::None, true, {.cancel = true, .deleteSave = true});
+}
+
+void InfoController::LoadEmpty() {
+    Open(info_texts::kLoadEmpty, Sound::None, true, {.okay = true});
+}
+
+void InfoController::FailedSearch() {
+    Open(info_texts::kFailedSearch, Sound::Warning, true, {.okay = true});
+}
+
+void InfoController::Warning(int kind) {
+    iWarningKind = kind;
+    Open(kind == 1 ? info_texts::kWarningExit : info_texts::kWarningReset, Sound::Click, true,
+         {.accept = true, .cancel = true});
+}
+
+void InfoController::DeleteAllItems(int kind) {
+    const Wordings* words = info_texts::DeleteAllItems(kind);
+    Open(words ? std::string(words->For(Language())) : std::string(), Sound::None, true,
+         {.cancel = true, .deleteAll = true});
+}
+
+void InfoController::FailDelete() {
+    Open(info_texts::kFailDelete, Sound::Warning, true, {.okay = true});
+}
+
+void InfoController::LimitItemMaxcount(int maximum) {
+    Open(std::string(info_texts::kLimitItemMaxcount.For(Language())) + std::to_string(maximum),
+         Sound::Warning, true, {.okay = true});
+}
+
+void InfoController::CompletePicture() {
+    Open(info_texts::kCompletePicture, Sound::Click, false, {.okay = true});
+}
+
+void InfoController::CompleteMovie() {
+    Open(info_texts::kCompleteMovie, Sound::Click, false, {.okay = true});
+}
+
+void InfoController::MovieFail() {
+    Open(info_texts::kMovieFail, Sound::Warning, false, {.okay = true});
+}
+
+void InfoController::PlayClick() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+}
+
+void InfoController::OnClickClose() {
+    if (closing_) return;
+    PlayClick();
+    iWarningKind = -1;
+    RunClosingAnimation();
+}
+
+void InfoController::OnClickWarning() {
+    if (closing_) return;
+    PlayClick();
+    RunClosingAnimation();
+}
+
+void InfoController::OnClickOverwrite() {
+    if (closing_) return;
+    bOverwrite = true;
+    OnClickClose();
+}
+
+void InfoController::OnClickDeleteAllItems() {
+    if (closing_) return;
+    bDeleteAllItems = true;
+    OnClickClose();
+}
+
+void InfoController::OnClickDeleteSaveData() {
+    if (closing_) return;
+    bDeleteSave = true;
+    OnClickClose();
+}
+
+void InfoController::RunClosingAnimation() {
+    if (!GO_Window) {
+        CallbackShowOff();
+        return;
+    }
+    closing_ = true;
+    // Both run on real time: most messages have stopped the game clock.
+    engine::Tweens::Scale(GO_Window, 0.0f, kCloseSeconds).SetEase(engine::Ease::InBack).SetUpdate(true);
+    engine::Tweens::Fade(GO_Window, 0.0f, kCloseSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([this] { CallbackShowOff(); });
+}
+
+void InfoController::CallbackShowOff() {
+    engine::Time::SetTimeScale(1);
+    if (Singleton::instance) Singleton::instance->SetShowInfoPopup(false);
+    closedByMe_ = true;
+    if (GO_Window) GO_Window->SetActive(false);
+    // Without a window object the component's own disable step carries the actions out.
+    if (!GO_Window || !GO_Window->ActiveInHierarchy()) closing_ = false;
+}
+
+}  // namespace pelora

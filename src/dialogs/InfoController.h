@@ -1,0 +1,106 @@
+// dialogs/: the message and question window, and (later) the settings window and the review prompt.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace pelora {
+
+class SoundsController;
+struct Wordings;
+
+// What the message window asks of the editor once a confirmed question has closed.
+class EditorActions {
+public:
+    virtual ~EditorActions() = default;
+    virtual void Init() = 0;
+    virtual void Exit() = 0;
+    virtual void DeleteAllItems() = 0;
+};
+
+// What it asks of the save/load panel once a confirmed slot question has closed.
+class SaveSlotActions {
+public:
+    virtual ~SaveSlotActions() = default;
+    virtual void DeleteData(int position) = 0;
+    virtual void SaveData(int position) = 0;
+};
+
+// The game scene's single modal message window: a text with an OK button or a confirm/cancel pair. It sits
+// on the window object, so hiding the window disables it. While it is open the info popup flag is set.
+// Questions remember what was confirmed and carry it out only after the window has finished closing.
+class InfoController : public engine::Component {
+public:
+    SoundsController* SC_Sounds = nullptr;
+    engine::GameObject* GO_Panel = nullptr;
+    engine::GameObject* GO_Window = nullptr;
+    engine::GameObject* GO_ButtonOkay = nullptr;
+    engine::GameObject* GO_ButtonAccept = nullptr;
+    engine::GameObject* GO_ButtonCancel = nullptr;
+    engine::GameObject* GO_ButtonDeleteAllItems = nullptr;
+    engine::GameObject* GO_ButtonDeleteSave = nullptr;
+    engine::GameObject* GO_ButtonOverwrite = nullptr;
+    engine::Text* Txt_Info = nullptr;
+    EditorActions* GC_Controller = nullptr;
+    SaveSlotActions* SL_Controller = nullptr;
+
+    int iWarningKind = -1;  // -1 none, 0 reset the editor, 1 leave the editor
+    bool bDeleteAllItems = false;
+    int iPosition = 0;
+    bool bDeleteSave = false;
+    bool bOverwrite = false;
+    bool IsShowAd = false;
+    bool isYuans = false;
+
+    static constexpr float kCloseSeconds = 0.4f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Messages.
+    void SaveOverwrite(int position);
+    void DeleteSave(int position);
+    void LoadEmpty();
+    void FailedSearch();
+    void Warning(int kind);
+    void DeleteAllItems(int kind);
+    void FailDelete();
+    void LimitItemMaxcount(int maximum);
+    void CompletePicture();
+    void CompleteMovie();
+    void MovieFail();
+
+    // Buttons.
+    void OnClickClose();
+    void OnClickWarning();
+    void OnClickOverwrite();
+    void OnClickDeleteAllItems();
+    void OnClickDeleteSaveData();
+
+    // End of the closing animation.
+    void CallbackShowOff();
+    bool Closing() const { return closing_; }
+
+private:
+    enum class Sound { None, Click, Warning };
+    struct Buttons {
+        bool okay = false, accept = false, cancel = false, deleteAll = false, deleteSave = false,
+             overwrite = false;
+    };
+    void Open(const std::string& text, Sound sound, bool stopClock, Buttons buttons);
+    void Open(const Wordings& words, Sound sound, bool stopClock, Buttons buttons);
+    void HideButtons();
+    void PlayClick();
+    void RunClosingAnimation();
+
+    bool closing_ = false;     // the closing animation runs
+    bool closedByMe_ = false;  // the window was hidden by its own close callback
+};
+
+}  // namespace pelora

@@ -1,0 +1,281 @@
+// editor/: the dress-up editor: its controller, the face-part alignment, and the builder of its screen.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/InfoController.h"
+#include "editor/items/PeloraData.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Image;
+class Text;
+class ScrollRect;
+class EventSystem;
+}  // namespace engine
+
+namespace pelora {
+
+class Singleton;
+class SoundsController;
+class DragDropController;
+class GifRecorder;
+
+template <typename T>
+using PerFigure = std::array<T, 2>;
+using FigureObjects = PerFigure<engine::GameObject*>;
+
+// The one controller of the game scene "04.Game": it builds both figures from the current game mode's
+// defaults, dresses slots from the category tables, and runs the editor's menus and buttons.
+// Its operations are split by concern: GameControllerSetup.cpp (start, reset, game modes, rebuild setters),
+// GameControllerDressing.cpp (dressing a slot or a free item), GameControllerLooks.cpp (tints and drawing
+// order), GameControllerMenus.cpp (tabs, item buttons, editor buttons, sliding menus, menu panel, full
+// screen), GameControllerHistory.cpp (the undo and redo entries).
+class GameController : public engine::Component, public EditorActions {
+public:
+    static inline GameController* Instance = nullptr;
+
+    // --- scene references and state, in declaration order ---
+    Singleton* singleton = nullptr;
+    SoundsController* SC_Sounds = nullptr;
+    engine::EventSystem* eventSystem = nullptr;
+    engine::SpriteSheetPtr spritesBody, spritesUI;
+    engine::SpriteSheetPtr spritesEtcFront, spritesEtcBack, spritesPet, spritesFont;
+    engine::GameObject *GO_ButtonDelete = nullptr, *GO_ButtonLayer = nullptr, *GO_ButtonToggle = nullptr,
+                       *GO_ButtonSideToggle = nullptr, *GO_SideMenu = nullptr, *GO_ButtonMirror = nullptr,
+                       *GO_ButtonChange = nullptr, *GO_ButtonEditLeft = nullptr,
+                       *GO_ButtonEditRight = nullptr, *GO_ButtonLine = nullptr, *GO_ButtonGameMode = nullptr,
+                       *GO_ButtonMenu = nullptr, *GO_MenuPanel = nullptr, *GO_SubMenu = nullptr,
+                       *GO_ButtonOtherGames = nullptr, *GO_TrashArea = nullptr, *GO_MenuCategory = nullptr,
+                       *GO_MenuClothes = nullptr, *GO_ButtonFullScreenCancel = nullptr,
+                       *GO_GameObjects = nullptr;
+    engine::GameObject *GO_GameObjectLeft = nullptr, *GO_GameObjectRight = nullptr,
+                       *GO_GameObjectLeftHairBack = nullptr, *GO_GameObjectRightHairBack = nullptr;
+    engine::GameObject *GO_WindowGameMode = nullptr, *GO_WindowSetting = nullptr,
+                       *GO_WindowTutorial = nullptr, *GO_WindowInfo = nullptr, *GO_SaveLoad = nullptr;
+    engine::Text *Txt_FullScreen = nullptr, *Txt_Share = nullptr, *Txt_Init = nullptr,
+                 *Txt_SaveLoad = nullptr, *Txt_Settings = nullptr, *Txt_Tutorial = nullptr,
+                 *Txt_OtherGames = nullptr, *Txt_Exit = nullptr;
+    engine::GameObject* GO_Background = nullptr;
+    engine::Color colorBackground = engine::Color::Clear();
+    int iBackgroundIndex = 0;
+    PerFigure<int> iColorSkin{0, 0}, iColorHairFront{0, 0}, iColorHairBack{0, 0};
+    bool bEditLeft = true;
+    int iEditIndex = 0;
+    PerFigure<engine::Image*> Img_Skin{}, Img_Body{};
+    // Slot objects per figure, in the figure's drawing order (back hair in its own container).
+    FigureObjects GO_HairBackBase{}, GO_HairBackLine{}, GO_HairBackAcc{}, GO_Body{}, GO_FaceAdorment{},
+        GO_Eye{}, GO_Eyebrow{}, GO_Mouth{}, GO_Socks{}, GO_Shoes{}, GO_Pants{}, GO_Shirt{}, GO_PoseBase{},
+        GO_PoseLine{}, GO_AccNecklace{}, GO_AccBag{}, GO_HairFrontBase{}, GO_HairFrontLine{},
+        GO_HairFrontAcc{}, GO_AccEarring{}, GO_AccGlass{}, GO_AccHairband{};
+    engine::GameObject *GO_EtcBack = nullptr, *GO_EtcFront = nullptr, *GO_Pet = nullptr,
+                       *GO_SpeechBubble = nullptr, *GO_Font = nullptr;
+    DragDropController* DD = nullptr;
+    std::vector<engine::GameObject*> listEtcFront, listEtcBack, listPet, listSpeechBubble, listFont;
+    int iMaxItemCount = 200;
+    bool bMirror = false;
+    std::array<bool, 17> bMFigure0{}, bMFigure1{};
+    std::vector<bool> listMEtcFront, listMEtcBack, listMPet, listMSpeechBubble, listMFont;
+    std::array<engine::Image*, 26> Img_Category{};
+    std::array<engine::GameObject*, 26> GO_Category{};
+    engine::ScrollRect* SR_Clothes = nullptr;
+    int iCategory = 0;
+    int iCategoryCount = 26;
+    std::array<editor::PeloraData, 26> LD_Data;
+    int iDragSibling = -1;
+    bool bDeleteIcon = false;
+    PerFigure<int> iLayerShirt{1, 1}, iLayerShoes{0, 0}, iLayerNecklace{1, 1};
+    bool bSaveLoad = false;
+    GifRecorder* R_Movie = nullptr;
+    engine::GameObject *GO_ButtonPicture = nullptr, *GO_ButtonMovie = nullptr, *GO_Flash = nullptr,
+                       *GO_RecordingBackground = nullptr, *GO_Recording = nullptr;
+    engine::Text* Txt_Recording = nullptr;
+    bool bPicture = false, bMovie = false;
+    std::string sMovieFileName;
+    bool bMenu = false;
+    int iGameMode = 0;
+    bool bChanged = false;
+    int iToggleMenu = 1;      // clothes menu: 0 hidden, 1 shown, 2 hiding, 3 showing
+    int iSideToggleMenu = 1;  // side menu: 0 closed, 1 open, 2 closing, 3 opening
+    bool bFullScreen = false;
+    bool bShare = false;
+    engine::Image* Img_Undo = nullptr;
+    bool bUndo = false;
+    int iUndoIndex = 0;
+    engine::Vec3 vUndoPosition;
+    bool bUndoMirror = false;
+    engine::Image* Img_Redo = nullptr;
+    bool bRedo = false;
+    int iRedoIndex = 0;
+    engine::Vec3 vRedoPosition;
+    bool bRedoMirror = false;
+    engine::GameObject* GO_Lines = nullptr;
+    bool bLines = false;
+    int index = -1;  // category for which an advert was last requested
+    std::string PermissionString = "android.permission.WRITE_EXTERNAL_STORAGE";
+    // Services the scene plugs in: the share screenshot (sharing) and opening a link (platform).
+    std::function<void()> shareScreenshot;
+    std::function<void(const std::string&)> openLink;
+
+    // Timings of the sliding menus and the swap, seconds of game time.
+    static constexpr float kToggleMove = 0.3f, kSideMove = 0.2f, kMenuSettle = 0.2f, kSwapMove = 0.3f;
+
+    // --- lifecycle ---
+    ~GameController() override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // --- set-up (GameControllerSetup.cpp) ---
+    void Init() override;
+    void ApplyGameMode();
+    void ChangeGameMode();
+    void LoadGameMode(int mode, bool swapped);
+    void Exit() override;
+
+    // --- dressing (GameControllerDressing.cpp) ---
+    void SetItemObject(engine::GameObject* object, int row);
+    void LoadClothes(int figure, engine::GameObject* object, int category, int row, float x, float y);
+    void LoadMultiItems(int category, int row, float x, float y, const std::string& text);
+    void InitMultiItems();
+    void LoadChangeItemsName(int category);
+    void ApplyBackground(int row);
+    void DeleteAllItems() override;
+    void OnClickMultiItems(int row);
+
+    // --- looks (GameControllerLooks.cpp) ---
+    void ApplyColorSkin(int figure);
+    void ApplyHairColor(int figure, int which, const std::string& code, engine::GameObject* base,
+                        engine::GameObject* line, engine::GameObject* accessory);
+    void ApplyColorHair(int which, engine::GameObject* base, engine::GameObject* line,
+                        engine::GameObject* accessory);
+    void ApplyPoseColor(int figure, const std::string& code);
+    void AdjustLayer();
+    void OnClickColorSkin(int k);
+    void OnClickColorFrontHair(int k);
+    void OnClickColorBackHair(int k);
+
+    // --- menus and buttons (GameControllerMenus.cpp) ---
+    void OnClickCategory(int c);
+    void OnClickItem(int row);
+    void OnClickBackground(int row);
+    void OnClickDelete();
+    void OnClickEdit(int left);
+    void OnClickChange();
+    void OnClickLines();
+    void OnClickToggleMenu();
+    void OnClickSideToggleMenu();
+    void OnClickMenu();
+    void OnClickFullScreen();
+    void OnClickFullScreenCancel();
+    void OnClickShare();
+    void OnClickInit();
+    void OnClickExit();
+    void OnClickSaveLoad();
+    void OnClickSetting();
+    void OnClickTutorial();
+    void OnClickOtherGames();
+    void OnClickGameMode();
+    void ExitSaveLoad();
+    bool GetMenu() const { return bMenu; }
+    bool GetSaveLoad() const { return bSaveLoad; }
+
+    // --- history (GameControllerHistory.cpp) ---
+    void ClearHistory();
+    void RecordUndo(engine::GameObject* object);
+    void RecordRedo(engine::GameObject* object);
+    void ClearRedo();
+
+    // --- getters and rebuild setters ---
+    int GetEditCount() const { return 2; }
+    int GetMaxItemCount() const { return iMaxItemCount; }
+    int GetColorIndex(int kind, int figure) const;
+    void SetColorCode(int figure, int kind, int value);
+    std::string GetColorSkinCode(int i) const;
+    std::string GetColorHairCode(int row) const;
+    bool GetMirror(int figure, int category) const;
+    void SetMirror(int figure, int category, bool flag);
+    const std::vector<engine::GameObject*>& GetListEtcFront() const { return listEtcFront; }
+    const std::vector<engine::GameObject*>& GetListEtcBack() const { return listEtcBack; }
+    const std::vector<engine::GameObject*>& GetListPet() const { return listPet; }
+    const std::vector<engine::GameObject*>& GetListSpeechBubble() const { return listSpeechBubble; }
+    const std::vector<engine::GameObject*>& GetListFont() const { return listFont; }
+    bool GetListMEtcFront(int i) const { return At(listMEtcFront, i); }
+    bool GetListMEtcBack(int i) const { return At(listMEtcBack, i); }
+    bool GetListMPet(int i) const { return At(listMPet, i); }
+    bool GetListMSpeechBubble(int i) const { return At(listMSpeechBubble, i); }
+    bool GetListMFont(int i) const { return At(listMFont, i); }
+    void AddListMEtcFront(bool f) { listMEtcFront.push_back(f); }
+    void AddListMEtcBack(bool f) { listMEtcBack.push_back(f); }
+    void AddListMPet(bool f) { listMPet.push_back(f); }
+    void AddListMSpeechBubble(bool f) { listMSpeechBubble.push_back(f); }
+    void AddListMFont(bool f) { listMFont.push_back(f); }
+    int GetLayerShirt(int figure) const { return iLayerShirt[Fig(figure)]; }
+    int GetLayerShoes(int figure) const { return iLayerShoes[Fig(figure)]; }
+    int GetLayerNecklace(int figure) const { return iLayerNecklace[Fig(figure)]; }
+    void SetLayerShirt(int figure, int v) { iLayerShirt[Fig(figure)] = v; }
+    void SetLayerShoes(int figure, int v) { iLayerShoes[Fig(figure)] = v; }
+    void SetLayerNecklace(int figure, int v) { iLayerNecklace[Fig(figure)] = v; }
+    int GetBackgroundIndex() const { return iBackgroundIndex; }
+    int GetGameMode() const { return iGameMode; }
+    bool GetChanged() const { return bChanged; }
+
+    // --- helpers other parts of the editor share ---
+    // The object a single-slot category dresses for a figure (the base object of hair and pose); nullptr
+    // for categories outside 0-16.
+    engine::GameObject* SlotObject(int category, int figure) const;
+    // Row `row` of the category's table, or nullptr when out of range.
+    const editor::Contents* Row(int category, int row) const;
+    // Sprite `index` of "UI/UI" (found by its three-digit name).
+    engine::SpritePtr UISprite(int index) const;
+    void SetUISprite(engine::Image* image, int index) const;
+    void SetUISprite(engine::GameObject* object, int index) const;
+    // The free-item list and mirror list of a category 17-21 (nullptr otherwise).
+    std::vector<engine::GameObject*>* ItemList(int category);
+    std::vector<bool>* MirrorList(int category);
+    engine::GameObject* ItemContainer(int category) const;
+    InfoController* Info() const;
+    // The edited figure shows two figures (game modes 2 to 4).
+    bool TwoFigures() const { return iGameMode > 1; }
+
+private:
+    static int Fig(int figure) { return figure == 1 ? 1 : 0; }
+    static bool At(const std::vector<bool>& v, int i) {
+        return i >= 0 && i < static_cast<int>(v.size()) && v[i];
+    }
+    std::array<bool, 17>& MirrorFlags(int figure) { return figure == 1 ? bMFigure1 : bMFigure0; }
+    const std::array<bool, 17>& MirrorFlags(int figure) const { return figure == 1 ? bMFigure1 : bMFigure0; }
+
+    // The shared body of SetItemObject (from a menu) and LoadClothes (from stored values).
+    struct DressFrom {
+        bool fromMenu = true;
+        int figure = 0;
+        int category = 0;
+        float x = 0, y = 0;
+    };
+    void Dress(engine::GameObject* object, int row, const DressFrom& from);
+    void DressAfterSteps(int figure, int category, const std::string& code);
+    void PlaceFaceAdorment(int figure, const std::string& code);
+    void ResetMenusToFirstCategory();
+    void SelectTab(int c, bool selected);
+    void SetClothesContent(int c);
+    void PlayClick();
+    void RequestShareScreenshot();
+    void OpenLink(const std::string& url);
+    void CloseMenu();
+    void SetBody(int figure, bool girl);
+    void PlaceFigures(bool swapped);
+    void ShowFigures(bool two);
+    void RestoreFromFullScreen(bool showClothes);
+    void HideWindows();
+    void LoadAssets();
+    engine::Task ToggleSettle(bool nowShown);
+    engine::Task SideSettle(bool nowOpen);
+    engine::Task FullScreenWithoutMove();
+};
+
+}  // namespace pelora

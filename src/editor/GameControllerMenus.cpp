@@ -1,0 +1,372 @@
+// GameController: category tabs, item buttons, editor buttons, the two sliding menus, the menu panel and the
+// full-screen view.
+#include "app/PublisherMoments.h"
+#include "app/Singleton.h"
+#include "app/SoundsController.h"
+#include "editor/GameController.h"
+#include "editor/items/ItemCategory.h"
+#include "editor/items/UiSprites.h"
+#include "engine/log/Log.h"
+#include "engine/render/Graphic.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace pelora {
+
+namespace ui = editor::ui;
+
+namespace {
+
+void Show(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+float Y(engine::GameObject* o) {
+    return o ? o->LocalPosition().y : 0;
+}
+
+engine::Tween* MoveBy(engine::GameObject* o, float dy, float seconds) {
+    if (!o) return nullptr;
+    return &engine::Tweens::MoveY(o, Y(o) + dy, seconds).SetEase(engine::Ease::OutCirc);
+}
+
+void SetText(engine::Text* t, const char* korean, const char* japanese, const char* fallback, int language) {
+    if (t) t->text = language == 2 ? korean : language == 1 ? japanese : fallback;
+}
+
+// The maker's other games, by market code: Android store developer page, the second Android store's search,
+// the iOS store developer page.
+constexpr const char* kOtherGamesLinks[] = {
+    "https://play.google.com/store/apps/dev?id=pelorastory",
+    "https://appgallery.huawei.com/search/pelorastory",
+    "https://apps.apple.com/developer/pelorastory",
+};
+
+}  // namespace
+
+void GameController::RequestShareScreenshot() {
+    if (shareScreenshot)
+        shareScreenshot();
+    else
+        engine::Log::Warning("GameController: no share screenshot taker in this scene");
+}
+
+void GameController::OpenLink(const std::string& url) {
+    engine::Log::Info("GameController: open link " + url);
+    if (openLink) openLink(url);
+}
+
+void GameController::PlayClick() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+}
+
+void GameController::SelectTab(int c, bool selected) {
+    if (c >= 0 && c < editor::kCategoryCount)
+        SetUISprite(Img_Category[c], selected ? ui::TabOn(c) : ui::TabOff(c));
+}
+
+void GameController::SetClothesContent(int c) {
+    if (SR_Clothes && c >= 0 && c < editor::kCategoryCount) SR_Clothes->content = GO_Category[c];
+}
+
+void GameController::CloseMenu() {
+    Show(GO_MenuPanel, false);
+    Show(GO_SubMenu, false);
+    bMenu = false;
+}
+
+void GameController::OnClickCategory(int c) {
+    if (c != index) {
+        index = c;
+        publisher::OpenAd("level_win");
+    }
+    PlayClick();
+    if (c == iCategory || c < 0 || c >= editor::kCategoryCount) return;
+    SelectTab(iCategory, false);
+    Show(GO_Category[iCategory], false);
+    iCategory = c;
+    SelectTab(c, true);
+    Show(GO_Category[c], true);
+    SetClothesContent(c);
+    SetUISprite(GO_ButtonLayer, c == 6 || c == 11 || c == 12 ? ui::kLayerUsable : ui::kLayerNotUsable);
+    ClearHistory();
+}
+
+void GameController::OnClickItem(int row) {
+    PlayClick();
+    const std::string id = std::to_string(iCategory) + "_" + std::to_string(row);
+    engine::Log::Info("列：" + std::to_string(iCategory) + "ID:" + std::to_string(row));
+    publisher::SelfGameItems(id);
+    if (iCategory >= 17) {
+        ClearRedo();
+        return;
+    }
+    engine::GameObject* target = SlotObject(iCategory, iEditIndex);
+    if (!target) return;
+    const bool alwaysShown = iCategory == 0 || iCategory == 1 || iCategory == 2 || iCategory == 4;
+    if (alwaysShown || target->ActiveSelf()) RecordUndo(target);
+    SetItemObject(target, row);
+    ClearRedo();
+}
+
+void GameController::OnClickBackground(int row) {
+    engine::Log::Info("列：" + std::to_string(iCategory) + "ID:" + std::to_string(row));
+    publisher::SelfGameItems(std::to_string(iCategory) + "_" + std::to_string(row));
+    PlayClick();
+    ApplyBackground(row);
+}
+
+void GameController::OnClickDelete() {
+    const int c = iCategory;
+    const bool fixed = c == 0 || c == 1 || c == 2 || c == 4 || c >= 22;
+    if (fixed) {
+        if (auto* info = Info()) info->FailDelete();
+        return;
+    }
+    if (SC_Sounds) SC_Sounds->PlayDelete();
+    if (c >= 3 && c <= 16) {
+        Show(SlotObject(c, iEditIndex), false);
+    } else if (c >= 17 && c <= 21) {
+        if (auto* info = Info()) info->DeleteAllItems(c - 17);
+    }
+}
+
+void GameController::OnClickEdit(int left) {
+    PlayClick();
+    bEditLeft = left != 0;
+    engine::GameObject* pressed = bEditLeft ? GO_ButtonEditLeft : GO_ButtonEditRight;
+    engine::GameObject* other = bEditLeft ? GO_ButtonEditRight : GO_ButtonEditLeft;
+    auto* image = pressed ? pressed->GetComponent<engine::Image>() : nullptr;
+    const bool wasSelected =
+        image && image->sprite && image->sprite->name == ui::SpriteName(ui::kEditSelected);
+    if (!wasSelected) ClearHistory();
+    SetUISprite(pressed, ui::kEditSelected);
+    SetUISprite(other, ui::kEditNotSelected);
+    iEditIndex = (bChanged ? !bEditLeft : bEditLeft) ? 0 : 1;
+}
+
+void GameController::OnClickChange() {
+    PlayClick();
+    if (iGameMode < 2) return;
+    bChanged = !bChanged;
+    const float left = bChanged ? 130.0f : -130.0f;
+    for (engine::GameObject* o : {GO_GameObjectLeft, GO_GameObjectLeftHairBack})
+        if (o) engine::Tweens::MoveX(o, left, kSwapMove).SetEase(engine::Ease::OutCirc);
+    for (engine::GameObject* o : {GO_GameObjectRight, GO_GameObjectRightHairBack})
+        if (o) engine::Tweens::MoveX(o, -left, kSwapMove).SetEase(engine::Ease::OutCirc);
+    iEditIndex = (bChanged ? !bEditLeft : bEditLeft) ? 0 : 1;
+}
+
+void GameController::OnClickLines() {
+    PlayClick();
+    bLines = !bLines;
+    Show(GO_Lines, bLines);
+}
+
+engine::Task GameController::ToggleSettle(bool nowShown) {
+    co_await engine::WaitForSeconds(kMenuSettle);
+    if (nowShown) {
+        iToggleMenu = 1;
+        SetUISprite(GO_ButtonToggle, ui::kClothesMenuShown);
+    } else {
+        Show(GO_MenuClothes, false);
+        iToggleMenu = 0;
+        SetUISprite(GO_ButtonToggle, ui::kClothesMenuHidden);
+    }
+}
+
+void GameController::OnClickToggleMenu() {
+    if (iToggleMenu != 0 && iToggleMenu != 1) return;  // moving: ignored, no sound
+    PlayClick();
+    const bool hide = iToggleMenu == 1;
+    iToggleMenu = hide ? 2 : 3;
+    const float dir = hide ? -1.0f : 1.0f;
+    if (!hide) Show(GO_MenuClothes, true);
+    MoveBy(GO_GameObjects, dir * 150, kToggleMove);
+    MoveBy(GO_ButtonSideToggle, dir * 150, kToggleMove);
+    for (engine::GameObject* o : {GO_ButtonEditLeft, GO_ButtonEditRight, GO_ButtonGameMode, GO_ButtonMenu,
+                                  GO_ButtonToggle, GO_TrashArea, GO_MenuCategory})
+        MoveBy(o, dir * 300, kToggleMove);
+    if (GO_ButtonLine)
+        engine::Tweens::MoveY(GO_ButtonLine, hide ? -170.0f : 115.0f, kToggleMove)
+            .SetEase(engine::Ease::OutCirc);
+    if (engine::Tween* clothes = MoveBy(GO_MenuClothes, dir * 300, kToggleMove))
+        clothes->OnComplete([this, hide] { StartCoroutine(ToggleSettle(!hide)); });
+    else
+        StartCoroutine(ToggleSettle(!hide));
+}
+
+engine::Task GameController::SideSettle(bool nowOpen) {
+    co_await engine::WaitForSeconds(kMenuSettle);
+    if (nowOpen) {
+        iSideToggleMenu = 1;
+        SetUISprite(GO_ButtonSideToggle, ui::kSideMenuOpen);
+    } else {
+        Show(GO_SideMenu, false);
+        iSideToggleMenu = 0;
+        SetUISprite(GO_ButtonSideToggle, ui::kSideMenuClosed);
+    }
+}
+
+void GameController::OnClickSideToggleMenu() {
+    if (iSideToggleMenu != 0 && iSideToggleMenu != 1) return;
+    PlayClick();
+    const bool close = iSideToggleMenu == 1;
+    iSideToggleMenu = close ? 2 : 3;
+    if (!close) Show(GO_SideMenu, true);
+    if (!GO_ButtonSideToggle) {
+        StartCoroutine(SideSettle(!close));
+        return;
+    }
+    engine::Tweens::MoveX(GO_ButtonSideToggle, close ? 25.0f : 140.0f, kSideMove)
+        .SetEase(engine::Ease::OutCirc)
+        .OnComplete([this, close] { StartCoroutine(SideSettle(!close)); });
+}
+
+void GameController::OnClickMenu() {
+    PlayClick();
+    if (bMenu) {
+        CloseMenu();
+        return;
+    }
+    const int lang = singleton ? singleton->GetLanguage() : 0;
+    SetText(Txt_FullScreen, "전체화면", "フルスクリーン", "全屏", lang);
+    SetText(Txt_Share, "공유하기", "共有する", "Share", lang);
+    SetText(Txt_Init, "초기화", "初期化", "初始化", lang);
+    SetText(Txt_SaveLoad, "저장 / 불러오기", "セーブ / ロード", "保存/载入", lang);
+    SetText(Txt_Settings, "셋팅", "セッティング", "设置", lang);
+    SetText(Txt_Tutorial, "튜토리얼", "チュートリアル", "玩法说明", lang);
+    SetText(Txt_OtherGames, "다른 게임들", "他のゲーム", "More Games", lang);
+    SetText(Txt_Exit, "게임 나가기", "ゲーム終了", "退出", lang);
+    Show(GO_MenuPanel, true);
+    Show(GO_SubMenu, true);
+    bMenu = true;
+}
+
+void GameController::OnClickInit() {
+    CloseMenu();
+    if (auto* info = Info()) info->Warning(0);
+}
+
+void GameController::OnClickExit() {
+    CloseMenu();
+    if (auto* info = Info()) info->Warning(1);
+}
+
+void GameController::OnClickSaveLoad() {
+    PlayClick();
+    CloseMenu();
+    bSaveLoad = true;
+    for (engine::GameObject* o : {GO_GameObjectLeft, GO_GameObjectRight, GO_GameObjectLeftHairBack,
+                                  GO_GameObjectRightHairBack, GO_MenuCategory, GO_MenuClothes})
+        Show(o, false);
+    Show(GO_SaveLoad, true);
+}
+
+void GameController::OnClickSetting() {
+    engine::Time::SetTimeScale(0);
+    PlayClick();
+    CloseMenu();
+    if (singleton) singleton->SetShowSettingPopup(true);
+    Show(GO_WindowSetting, true);
+}
+
+void GameController::OnClickTutorial() {
+    engine::Time::SetTimeScale(0);
+    PlayClick();
+    CloseMenu();
+    if (singleton) singleton->SetShowTutorialPopup(true);
+    Show(GO_WindowTutorial, true);
+}
+
+void GameController::OnClickGameMode() {
+    engine::Time::SetTimeScale(0);
+    PlayClick();
+    CloseMenu();
+    if (singleton) singleton->SetShowGameModePopup(true);
+    Show(GO_WindowGameMode, true);
+}
+
+void GameController::OnClickOtherGames() {
+    PlayClick();
+    const int market = singleton ? singleton->GetMarket() : 0;
+    if (market < 0 || market > 2) return;
+    OpenLink(kOtherGamesLinks[market]);
+}
+
+void GameController::OnClickShare() {
+    bShare = true;
+    OnClickFullScreen();
+}
+
+void GameController::ExitSaveLoad() {
+    bSaveLoad = false;
+    Show(GO_GameObjectLeft, true);
+    Show(GO_GameObjectLeftHairBack, true);
+    Show(GO_GameObjectRight, TwoFigures());
+    Show(GO_GameObjectRightHairBack, TwoFigures());
+    Show(GO_MenuCategory, true);
+    if (iToggleMenu == 1) Show(GO_MenuClothes, true);
+    Show(GO_SaveLoad, false);
+    ClearHistory();
+}
+
+engine::Task GameController::FullScreenWithoutMove() {
+    if (bShare) {
+        co_await engine::WaitForSeconds(0.1);
+        RequestShareScreenshot();
+    }
+    Show(GO_ButtonFullScreenCancel, true);
+}
+
+void GameController::OnClickFullScreen() {
+    PlayClick();
+    bFullScreen = true;
+    CloseMenu();
+    if (!bShare) {
+        Show(GO_ButtonPicture, true);
+        Show(GO_ButtonMovie, true);
+    }
+    for (engine::GameObject* o : {GO_ButtonSideToggle, GO_ButtonGameMode, GO_ButtonMenu, GO_ButtonToggle,
+                                  GO_ButtonEditLeft, GO_ButtonEditRight, GO_MenuCategory, GO_MenuClothes})
+        Show(o, false);
+    if (iToggleMenu == 1 && GO_GameObjects) {
+        engine::Tweens::MoveY(GO_GameObjects, 20.0f, kToggleMove)
+            .SetEase(engine::Ease::OutCirc)
+            .OnComplete([this] {
+                Show(GO_ButtonFullScreenCancel, true);
+                if (bShare) RequestShareScreenshot();
+            });
+    } else {
+        StartCoroutine(FullScreenWithoutMove());
+    }
+}
+
+void GameController::RestoreFromFullScreen(bool showClothes) {
+    bFullScreen = false;
+    Show(GO_ButtonFullScreenCancel, false);
+    for (engine::GameObject* o :
+         {GO_ButtonSideToggle, GO_ButtonGameMode, GO_ButtonMenu, GO_ButtonToggle, GO_MenuCategory})
+        Show(o, true);
+    if (showClothes) Show(GO_MenuClothes, true);
+    Show(GO_ButtonEditLeft, TwoFigures());
+    Show(GO_ButtonEditRight, TwoFigures());
+}
+
+void GameController::OnClickFullScreenCancel() {
+    if (bPicture || bMovie) return;
+    PlayClick();
+    Show(GO_ButtonPicture, false);
+    Show(GO_ButtonMovie, false);
+    if (iToggleMenu == 1 && GO_GameObjects) {
+        engine::Tweens::MoveY(GO_GameObjects, 230.0f, kToggleMove)
+            .SetEase(engine::Ease::OutCirc)
+            .OnComplete([this] { RestoreFromFullScreen(true); });
+    } else {
+        RestoreFromFullScreen(false);
+    }
+}
+
+}  // namespace pelora

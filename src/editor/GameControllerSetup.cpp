@@ -1,0 +1,248 @@
+// GameController: start, reset to the default line-up, game modes, leaving the editor, rebuild setters.
+#include "app/Singleton.h"
+#include "editor/GameController.h"
+#include "editor/ItemAssets.h"
+#include "editor/items/ItemCategory.h"
+#include "editor/items/UiSprites.h"
+#include "engine/Engine.h"
+#include "engine/render/Graphic.h"
+
+namespace pelora {
+
+namespace ui = editor::ui;
+
+namespace {
+void Show(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+void SetX(engine::GameObject* o, float x) {
+    if (!o) return;
+    auto p = o->LocalPosition();
+    o->SetLocalPosition({x, p.y, p.z});
+}
+constexpr float kPairX = 130;
+}  // namespace
+
+GameController::~GameController() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameController::Awake() {
+    Instance = this;
+}
+
+void GameController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameController::LoadAssets() {
+    spritesBody = assets::Sheet("UI/Body");
+    spritesUI = assets::Sheet("UI/UI");
+    spritesEtcFront = assets::Sheet("Images/R/R");
+    spritesEtcBack = assets::Sheet("Images/S/S");
+    spritesPet = assets::Sheet("Images/T/T");
+    spritesFont = assets::Sheet("Images/V/V");
+}
+
+void GameController::HideWindows() {
+    for (engine::GameObject* o :
+         {GO_TrashArea, GO_ButtonFullScreenCancel, GO_WindowGameMode, GO_WindowSetting, GO_WindowTutorial,
+          GO_WindowInfo, GO_SaveLoad, GO_MenuPanel})
+        Show(o, false);
+}
+
+void GameController::Start() {
+    // Keeping the screen on and single-touch input are the platform's defaults on desktop; the drag threshold
+    // of half a centimetre is set by the scene's input set-up from the screen's dpi.
+    singleton = Singleton::instance;
+    if (singleton) singleton->PlayMusic();
+    LoadAssets();
+    HideWindows();
+    for (int c = 0; c < editor::kCategoryCount; ++c)
+        LD_Data[c] = assets::Table(static_cast<editor::ItemCategory>(c));
+    bMFigure0.fill(false);
+    bMFigure1.fill(false);
+    SetUISprite(Img_Category[0], ui::TabOn(0));
+    iGameMode = singleton ? singleton->GetMode() : 0;
+    if (singleton && singleton->GetTutorial()) {
+        singleton->SetTutorial(false);
+        singleton->SetShowTutorialPopup(true);
+        Show(GO_WindowTutorial, true);
+    }
+    // The scene's figures are built undressed; the reset dresses them as the default line-up of the
+    // current game mode (it ends with ApplyGameMode), which is the look a freshly opened editor shows.
+    Init();
+}
+
+void GameController::SetBody(int figure, bool girl) {
+    engine::Image* body = Img_Body[Fig(figure)];
+    if (body && spritesBody) body->SetSprite(spritesBody->At(girl ? ui::kBodyGirl : ui::kBodyBoy));
+}
+
+void GameController::PlaceFigures(bool swapped) {
+    const float left = swapped ? kPairX : -kPairX;
+    SetX(GO_GameObjectLeft, left);
+    SetX(GO_GameObjectLeftHairBack, left);
+    SetX(GO_GameObjectRight, -left);
+    SetX(GO_GameObjectRightHairBack, -left);
+}
+
+void GameController::ShowFigures(bool two) {
+    Show(GO_GameObjectLeft, true);
+    Show(GO_GameObjectLeftHairBack, true);
+    Show(GO_GameObjectRight, two);
+    Show(GO_GameObjectRightHairBack, two);
+}
+
+void GameController::ResetMenusToFirstCategory() {
+    if (iCategory >= 0 && iCategory < editor::kCategoryCount) {
+        Show(GO_Category[iCategory], false);
+        SelectTab(iCategory, false);
+    }
+    SelectTab(0, true);
+    Show(GO_Category[0], true);
+    SetClothesContent(0);
+}
+
+void GameController::Init() {
+    iColorSkin = {0, 0};
+    iColorHairFront = {0, 0};
+    iColorHairBack = {0, 0};
+    bEditLeft = true;
+    bMirror = false;
+    SetUISprite(GO_ButtonEditLeft, ui::kEditSelected);
+    SetUISprite(GO_ButtonEditRight, ui::kEditNotSelected);
+    SetUISprite(GO_ButtonMirror, ui::kMirrorOff);
+    if (TwoFigures()) {
+        PlaceFigures(false);
+        bChanged = false;
+    }
+    ResetMenusToFirstCategory();
+    for (int a = 0; a < 2; ++a) {
+        iEditIndex = a;
+        ApplyColorSkin(a);
+        SetBody(a, a == 0);
+        iLayerShirt[a] = 1;
+        iLayerShoes[a] = 0;
+        iLayerNecklace[a] = 1;
+        for (auto* slot :
+             {&GO_FaceAdorment, &GO_HairBackBase, &GO_Shirt, &GO_Pants, &GO_PoseBase, &GO_Socks, &GO_Shoes,
+              &GO_AccGlass, &GO_AccHairband, &GO_AccNecklace, &GO_AccEarring, &GO_AccBag})
+            Show((*slot)[a], false);
+        const std::pair<int, int> dress[] = {{0, a}, {1, a}, {2, 0}, {4, a}};
+        for (auto [category, row] : dress) {
+            iCategory = category;
+            SetItemObject(SlotObject(category, a), row);
+        }
+    }
+    ClearHistory();
+    InitMultiItems();
+    AdjustLayer();
+    SetUISprite(GO_ButtonLayer, ui::kLayerNotUsable);
+    ApplyBackground(0);
+    ApplyGameMode();
+}
+
+void GameController::ApplyGameMode() {
+    const bool two = TwoFigures();
+    Show(GO_ButtonEditLeft, two);
+    Show(GO_ButtonEditRight, two);
+    SetUISprite(GO_ButtonChange, two ? ui::kSwapTwoFigures : ui::kSwapOneFigure);
+    Show(GO_GameObjectRight, two);
+    Show(GO_GameObjectRightHairBack, two);
+    SetX(GO_GameObjectLeft, two ? -kPairX : 0);
+    SetX(GO_GameObjectLeftHairBack, two ? -kPairX : 0);
+    auto dress = [this](int figure, int eyebrow, int eye, int hair) {
+        iEditIndex = figure;
+        const std::pair<int, int> rows[] = {{0, eyebrow}, {1, eye}, {4, hair}};
+        for (auto [category, row] : rows) {
+            iCategory = category;
+            SetItemObject(SlotObject(category, figure), row);
+        }
+    };
+    if (iGameMode == 1 || iGameMode == 2) {
+        SetBody(0, false);
+        dress(0, 21, 41, 13);
+    } else if (iGameMode == 3) {
+        SetBody(1, true);
+        dress(1, 14, 15, 32);
+    }
+    iEditIndex = 0;
+    iCategory = 0;
+}
+
+void GameController::ChangeGameMode() {
+    iGameMode = singleton ? singleton->GetMode() : iGameMode;
+    Init();
+}
+
+void GameController::LoadGameMode(int mode, bool swapped) {
+    iGameMode = mode;
+    if (singleton) singleton->SetMode(mode);
+    bChanged = swapped;
+    bMirror = false;
+    SetUISprite(GO_ButtonMirror, ui::kMirrorOff);
+    ResetMenusToFirstCategory();
+    iCategory = 0;
+    bEditLeft = true;
+    if (mode > 1) {
+        Show(GO_ButtonEditLeft, true);
+        Show(GO_ButtonEditRight, true);
+        SetUISprite(GO_ButtonEditLeft, ui::kEditSelected);
+        SetUISprite(GO_ButtonEditRight, ui::kEditNotSelected);
+        SetUISprite(GO_ButtonChange, ui::kSwapTwoFigures);
+        ShowFigures(true);
+        SetBody(0, mode != 2);
+        SetBody(1, mode == 3);
+        PlaceFigures(swapped);
+        iEditIndex = swapped ? 1 : 0;
+    } else {
+        Show(GO_ButtonEditLeft, false);
+        Show(GO_ButtonEditRight, false);
+        SetUISprite(GO_ButtonChange, ui::kSwapOneFigure);
+        ShowFigures(false);
+        SetX(GO_GameObjectLeft, 0);
+        SetX(GO_GameObjectLeftHairBack, 0);
+        SetBody(0, mode != 1);
+        iEditIndex = 0;
+    }
+}
+
+void GameController::Exit() {
+    if (singleton) singleton->StopMusic();
+    if (auto* engine = engine::Engine::Instance()) engine->Scenes().LoadScene("02.Main");
+}
+
+// --- getters and setters ---
+
+int GameController::GetColorIndex(int kind, int figure) const {
+    const int f = Fig(figure);
+    return kind == 0 ? iColorSkin[f] : kind == 1 ? iColorHairFront[f] : kind == 2 ? iColorHairBack[f] : 0;
+}
+
+void GameController::SetColorCode(int figure, int kind, int value) {
+    const int f = Fig(figure);
+    if (kind == 0) iColorSkin[f] = value;
+    if (kind == 1) iColorHairFront[f] = value;
+    if (kind == 2) iColorHairBack[f] = value;
+}
+
+std::string GameController::GetColorSkinCode(int i) const {
+    const editor::Contents* r = Row(23, i);
+    return r ? r->sCode : std::string();
+}
+
+std::string GameController::GetColorHairCode(int row) const {
+    const editor::Contents* r = Row(24, row);
+    return r ? r->sCode : std::string();
+}
+
+bool GameController::GetMirror(int figure, int category) const {
+    return category >= 0 && category < 17 && MirrorFlags(figure)[category];
+}
+
+void GameController::SetMirror(int figure, int category, bool flag) {
+    if (category >= 0 && category < 17) MirrorFlags(figure)[category] = flag;
+}
+
+}  // namespace pelora

@@ -1,0 +1,43 @@
+#include "editor/ItemAssets.h"
+
+#include "editor/items/ItemCode.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace pelora::assets {
+
+using engine::Resources;
+
+engine::SpritePtr Sprite(const std::string& path) {
+    return Resources::LoadSprite(path);
+}
+
+engine::SpritePtr SpriteIfAny(const std::string& path) {
+    return Resources::Exists(path, ".png") ? Resources::LoadSprite(path) : nullptr;
+}
+
+engine::SpriteAnimationPtr Animation(const std::string& path) {
+    return Resources::LoadAnimation(path);
+}
+
+engine::SpriteAnimationPtr AnimationIfAny(const std::string& path) {
+    return Resources::Exists(path, ".json") ? Resources::LoadAnimation(path) : nullptr;
+}
+
+engine::SpriteSheetPtr Sheet(const std::string& path) {
+    return Resources::LoadSheet(path);
+}
+
+editor::PeloraData Table(editor::ItemCategory category) {
+    const std::string path = editor::TablePath(category);
+    auto text = Resources::LoadText(path);
+    if (!text) return {};
+    auto result = editor::ParsePeloraData(*text, path);
+    if (!result.Ok()) {
+        engine::Log::Error("table " + result.error->Text());
+        return {};
+    }
+    return std::move(result.table);
+}
+
+}  // namespace pelora::assets

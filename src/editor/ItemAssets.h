@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "editor/items/ItemCategory.h"
+#include "editor/items/PeloraData.h"
+#include "engine/render/Sprite.h"
+
+namespace pelora::assets {
+
+// The editor's access to its resources by path. A missing resource gives nullptr (or an empty table) and
+// the loader's log line names the path; the "IfAny" forms are for parts that may rightly be absent (a hair
+// accessory) and stay quiet.
+engine::SpritePtr Sprite(const std::string& path);
+engine::SpritePtr SpriteIfAny(const std::string& path);
+engine::SpriteAnimationPtr Animation(const std::string& path);
+engine::SpriteAnimationPtr AnimationIfAny(const std::string& path);
+engine::SpriteSheetPtr Sheet(const std::string& path);
+// The layout table "Data/Data" + letter; an unreadable table is logged and gives no rows.
+editor::PeloraData Table(editor::ItemCategory category);
+
+}  // namespace pelora::assets

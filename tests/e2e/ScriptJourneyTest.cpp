@@ -1,0 +1,26 @@
+// Player scripts replayed through the game host: every line is carried out and every check holds.
+#include <gtest/gtest.h>
+
+#include "boot/ScriptRunner.h"
+#include "engine/prefs/PrefsStore.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+class ScriptJourneyTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScriptJourneyTest, RunsToTheEnd) {
+    testing_support::HarnessOptions options;
+    options.scene = "04.Game";
+    options.seedPrefs = [](engine::PrefsStore& store) { store.SetInt("Tutorial", 0); };
+    testing_support::GameHarness harness(options);
+    harness.Frames(2);
+    const std::string path = std::string(PELORA_E2E_SCRIPTS) + "/" + GetParam();
+    const boot::ScriptResult result = boot::RunScriptFile(harness.Host(), path);
+    EXPECT_EQ(result.exitStatus, 0) << result.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, ScriptJourneyTest, ::testing::Values("dress_up.txt"),
+                         [](const auto&) { return std::string("dress_up"); });
+
+}  // namespace

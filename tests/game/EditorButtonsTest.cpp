@@ -1,0 +1,286 @@
+// The editor's buttons through the pointer: delete, edit and swap, the sliding menus, full screen, the menu
+// panel's captions, and the message window's questions, clock and wordings.
+#include "GameSceneFixture.h"
+#include "app/Singleton.h"
+#include "dialogs/InfoTexts.h"
+#include "engine/Engine.h"
+#include "engine/render/Graphic.h"
+#include "engine/time/Time.h"
+
+namespace game_test {
+namespace {
+
+using EditorButtonsTest = GameSceneTest;
+
+TEST_F(EditorButtonsTest, DeleteAnswersFixedCategoriesHidesSlotsAndAsksForFreeItems) {
+    Boot();
+    // A category that cannot be emptied: the failure message, the clock stopped.
+    H().Press("GO_ButtonDelete");
+    EXPECT_TRUE(H().Shown("GO_WindowInfo"));
+    EXPECT_TRUE(H().Shown("GO_ButtonOkay"));
+    EXPECT_EQ(H().TextOf("Txt_Info"), std::string(pelora::info_texts::kFailDelete.fallback));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(H().Shown("GO_MenuClothes"));
+    H().Press("GO_ButtonOkay");
+    LetWindowClose();
+    EXPECT_FALSE(H().Shown("GO_WindowInfo"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(H().Object("GO_Eyebrow0").ActiveSelf());
+
+    // A slot: hidden at once, no message.
+    PickItem(6, 0);
+    ASSERT_TRUE(H().Object("GO_Shirt0").ActiveSelf());
+    H().Press("GO_ButtonDelete");
+    EXPECT_FALSE(H().Object("GO_Shirt0").ActiveSelf());
+    EXPECT_FALSE(H().Shown("GO_WindowInfo"));
+
+    // A free-item kind: the delete-all question; confirming empties the kind after the window has closed.
+    PickItem(19, 0);
+    PickItem(19, 1);
+    ASSERT_EQ(Gc().listPet.size(), 2u);
+    H().Press("GO_ButtonDelete");
+    EXPECT_EQ(H().TextOf("Txt_Info"), std::string(pelora::info_texts::DeleteAllItems(2)->fallback));
+    H().Press("GO_ButtonDeleteAllItems");
+    H().Seconds(0.2);
+    EXPECT_EQ(Gc().listPet.size(), 2u) << "nothing is deleted while the window closes";
+    LetWindowClose();
+    H().Frames(1);
+    EXPECT_TRUE(Gc().listPet.empty());
+    EXPECT_EQ(H().Find("Image_Pet0"), nullptr);
+}
+
+TEST_F(EditorButtonsTest, SwapMovesTheFiguresAndTheLeftButtonEditsTheFigureOnTheLeft) {
+    Boot({.mode = 4});
+    H().Press("GO_ButtonChange");
+    H().Seconds(0.1);
+    const float midway = H().Object("GO_GameObjectLeft").LocalPosition().x;
+    EXPECT_GT(midway, -130.0f);
+    EXPECT_LT(midway, 130.0f);
+    H().Seconds(0.4);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjectLeft").LocalPosition().x, 130.0f);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjectLeftHairBack").LocalPosition().x, 130.0f);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjectRight").LocalPosition().x, -130.0f);
+    EXPECT_EQ(Gc().iEditIndex, 1) << "the left button stays selected and now edits figure 1";
+
+    PickItem(0, 3);
+    EXPECT_EQ(SpriteOf("GO_Eyebrow1"), CodeOf(0, 3));
+    EXPECT_TRUE(Gc().bUndo);
+    H().Press("GO_ButtonEditLeft");  // the selected one: history kept
+    EXPECT_TRUE(Gc().bUndo);
+    H().Press("GO_ButtonEditRight");  // the other one: history cleared, figure 0 edited
+    EXPECT_FALSE(Gc().bUndo);
+    EXPECT_EQ(Gc().iEditIndex, 0);
+    EXPECT_EQ(SpriteOf("GO_ButtonEditRight"), "060");
+    EXPECT_EQ(SpriteOf("GO_ButtonEditLeft"), "059");
+}
+
+TEST_F(EditorButtonsTest, ClothesToggleIgnoresPressesWhileItMoves) {
+    Boot();
+    H().Press("GO_ButtonToggle");
+    EXPECT_EQ(Gc().iToggleMenu, 2);
+    H().Seconds(0.1);
+    H().Press("GO_ButtonToggle");
+    EXPECT_EQ(Gc().iToggleMenu, 2);
+    H().Seconds(0.6);
+    EXPECT_EQ(Gc().iToggleMenu, 0);
+    EXPECT_FALSE(H().Shown("GO_MenuClothes"));
+    EXPECT_EQ(SpriteOf("GO_ButtonToggle"), "068");
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjects").LocalPosition().y, 80.0f);
+    EXPECT_FLOAT_EQ(H().Object("GO_ButtonLine").LocalPosition().y, -170.0f);
+
+    H().Press("GO_ButtonToggle");
+    EXPECT_EQ(Gc().iToggleMenu, 3);
+    EXPECT_TRUE(H().Shown("GO_MenuClothes"));
+    H().Seconds(0.6);
+    EXPECT_EQ(Gc().iToggleMenu, 1);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjects").LocalPosition().y, 230.0f);
+    EXPECT_EQ(SpriteOf("GO_ButtonToggle"), "067");
+}
+
+TEST_F(EditorButtonsTest, SideMenuClosesAndOpensAndIgnoresPressesWhileMoving) {
+    Boot();
+    H().Press("GO_ButtonSideToggle");
+    EXPECT_EQ(Gc().iSideToggleMenu, 2);
+    Gc().OnClickSideToggleMenu();  // a press while it moves
+    EXPECT_EQ(Gc().iSideToggleMenu, 2);
+    H().Seconds(0.5);
+    EXPECT_EQ(Gc().iSideToggleMenu, 0);
+    EXPECT_FALSE(H().Shown("GO_SideMenu"));
+    EXPECT_FLOAT_EQ(H().Object("GO_ButtonSideToggle").LocalPosition().x, 25.0f);
+    H().Press("GO_ButtonSideToggle");
+    EXPECT_TRUE(H().Shown("GO_SideMenu"));
+    H().Seconds(0.5);
+    EXPECT_EQ(Gc().iSideToggleMenu, 1);
+    EXPECT_FLOAT_EQ(H().Object("GO_ButtonSideToggle").LocalPosition().x, 140.0f);
+}
+
+TEST_F(EditorButtonsTest, SlidingMenusStandStillWhileGameTimeIsStopped) {
+    Boot();
+    H().Press("GO_ButtonToggle");
+    engine::Time::SetTimeScale(0);
+    H().Seconds(1.0);
+    EXPECT_EQ(Gc().iToggleMenu, 2);
+    engine::Time::SetTimeScale(1);
+    H().Seconds(0.6);
+    EXPECT_EQ(Gc().iToggleMenu, 0);
+}
+
+TEST_F(EditorButtonsTest, FullScreenWithTheClothesMenuShown) {
+    Boot();
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickFullScreen");
+    EXPECT_FALSE(H().Shown("GO_MenuPanel"));
+    EXPECT_FALSE(H().Shown("GO_MenuCategory"));
+    EXPECT_TRUE(H().Shown("GO_ButtonPicture"));
+    EXPECT_FALSE(H().Shown("GO_ButtonFullScreenCancel")) << "the cancel button comes after the move";
+    H().Seconds(0.4);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjects").LocalPosition().y, 20.0f);
+    EXPECT_TRUE(H().Shown("GO_ButtonFullScreenCancel"));
+    H().Press("GO_ButtonFullScreenCancel");
+    H().Seconds(0.4);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjects").LocalPosition().y, 230.0f);
+    EXPECT_FALSE(Gc().bFullScreen);
+    EXPECT_TRUE(H().Shown("GO_MenuClothes"));
+    EXPECT_TRUE(H().Shown("GO_ButtonMenu"));
+    EXPECT_FALSE(H().Shown("GO_ButtonPicture"));
+    EXPECT_FALSE(H().Shown("GO_ButtonEditLeft")) << "one figure: no edit buttons";
+}
+
+TEST_F(EditorButtonsTest, FullScreenWithTheClothesMenuHidden) {
+    Boot({.mode = 3});
+    H().Press("GO_ButtonToggle");
+    H().Seconds(0.6);
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickFullScreen");
+    H().Frames(2);
+    EXPECT_TRUE(H().Shown("GO_ButtonFullScreenCancel"));
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjects").LocalPosition().y, 80.0f);
+    H().Press("GO_ButtonFullScreenCancel");
+    EXPECT_FALSE(Gc().bFullScreen);
+    EXPECT_FALSE(H().Shown("GO_MenuClothes"));
+    EXPECT_TRUE(H().Shown("GO_MenuCategory"));
+    EXPECT_TRUE(H().Shown("GO_ButtonEditLeft"));
+    // A cancel while a movie is recorded is ignored.
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickFullScreen");
+    H().Frames(2);
+    Gc().bMovie = true;
+    H().Press("GO_ButtonFullScreenCancel");
+    EXPECT_TRUE(Gc().bFullScreen);
+}
+
+TEST_F(EditorButtonsTest, CategoryTabSwitchesPanelsAsksForAnAdvertOnChangesAndClearsHistory) {
+    Boot();
+    H().Press("Img_Category0");  // the first press after entering counts as a change
+    EXPECT_EQ(H().Publisher().Count("OpenAd"), 1u);
+    PickItem(0, 2);
+    ASSERT_TRUE(Gc().bUndo);
+    H().Press("Img_Category0");
+    EXPECT_EQ(H().Publisher().Count("OpenAd"), 1u);
+    EXPECT_TRUE(Gc().bUndo);
+    H().Press("Img_Category3");
+    EXPECT_EQ(H().Publisher().Count("OpenAd"), 2u);
+    EXPECT_FALSE(Gc().bUndo);
+    EXPECT_FALSE(H().Shown("GO_Category0"));
+    EXPECT_TRUE(H().Shown("GO_Category3"));
+    EXPECT_EQ(SpriteOf("Img_Category3"), "007");
+    EXPECT_EQ(SpriteOf("Img_Category0"), "000");
+}
+
+class LanguageTest : public GameSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LanguageTest, MessagesAndMenuCaptionsFollowTheLanguage) {
+    const int language = GetParam();
+    Boot({.language = language});
+    using namespace pelora::info_texts;
+    pelora::InfoController* info = Gc().Info();
+    ASSERT_NE(info, nullptr);
+    info->LoadEmpty();
+    EXPECT_EQ(H().TextOf("Txt_Info"), std::string(kLoadEmpty.For(language)));
+    info->SaveOverwrite(1);
+    EXPECT_EQ(H().TextOf("Txt_Info"), std::string(kSaveOverwrite.For(language)));
+    info->LimitItemMaxcount(200);
+    EXPECT_EQ(H().TextOf("Txt_Info"), std::string(kLimitItemMaxcount.For(language)) + "200");
+    H().Press("GO_ButtonOkay");
+    LetWindowClose();
+    H().Press("GO_ButtonMenu");
+    const char* exit = language == 2 ? "게임 나가기" : language == 1 ? "ゲーム終了" : "退出";
+    EXPECT_EQ(H().TextOf("Txt_Exit"), exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values(0, 1, 2, 7));
+
+TEST_F(EditorButtonsTest, TextsByLanguageIndex) {
+    using pelora::info_texts::kLoadEmpty;
+    using pelora::info_texts::kSaveOverwrite;
+    EXPECT_EQ(kLoadEmpty.For(2), "저장된 데이터가 없습니다.");
+    EXPECT_EQ(kLoadEmpty.For(0), "无保存造型。");
+    EXPECT_EQ(kSaveOverwrite.For(0), "There is a saved data.\nDo you want to overwrite it?");
+    EXPECT_EQ(kSaveOverwrite.For(3), kSaveOverwrite.For(0));
+}
+
+TEST_F(EditorButtonsTest, CancelledExitLeavesTheEditorAndConfirmedExitLeavesAfterClosing) {
+    Boot();
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickExit");
+    EXPECT_TRUE(pelora::Singleton::instance->GetShowInfoPopup());
+    H().Press("GO_ButtonCancel");
+    LetWindowClose();
+    H().Frames(2);
+    EXPECT_EQ(H().Host().Engine().Scenes().ActiveSceneName(), "04.Game");
+    EXPECT_FALSE(pelora::Singleton::instance->GetShowInfoPopup());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickExit");
+    H().Press("GO_ButtonAccept");
+    H().Seconds(0.2);
+    EXPECT_EQ(H().Host().Engine().Scenes().ActiveSceneName(), "04.Game") << "no scene change before closing";
+    LetWindowClose();
+    H().Frames(2);
+    EXPECT_EQ(H().Host().Engine().Scenes().ActiveSceneName(), "02.Main");
+}
+
+TEST_F(EditorButtonsTest, ConfirmedResetRunsOnceAfterClosingAndACancelledOneChangesNothing) {
+    Boot();
+    PickItem(0, 3);
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickInit");
+    H().Press("GO_ButtonCancel");
+    LetWindowClose();
+    EXPECT_EQ(SpriteOf("GO_Eyebrow0"), CodeOf(0, 3));
+
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickInit");
+    H().Press("GO_ButtonAccept");
+    H().Seconds(0.2);
+    EXPECT_EQ(SpriteOf("GO_Eyebrow0"), CodeOf(0, 3)) << "the reset waits for the window to close";
+    LetWindowClose();
+    EXPECT_EQ(SpriteOf("GO_Eyebrow0"), CodeOf(0, 0));
+    // Once: a later message closing does not reset again.
+    PickItem(0, 3);
+    Gc().Info()->LoadEmpty();
+    H().Press("GO_ButtonOkay");
+    LetWindowClose();
+    EXPECT_EQ(SpriteOf("GO_Eyebrow0"), CodeOf(0, 3));
+}
+
+TEST_F(EditorButtonsTest, MessageOpensAndClosesWhileGameTimeIsStopped) {
+    Boot();
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickSetting");
+    ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+    Gc().Info()->CompletePicture();  // a message that does not stop the clock itself
+    EXPECT_TRUE(H().Shown("GO_WindowInfo"));
+    H().Press("GO_ButtonOkay");
+    LetWindowClose();
+    EXPECT_FALSE(H().Shown("GO_WindowInfo"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "closing always restores the clock";
+    // The window opens again with its full look after the closing animation left it at zero.
+    Gc().Info()->FailDelete();
+    EXPECT_FLOAT_EQ(H().Object("GO_WindowInfo").LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(H().Object("GO_WindowInfo").GetComponent<engine::Image>()->color.a, 1.0f);
+}
+
+}  // namespace
+}  // namespace game_test
