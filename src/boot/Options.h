@@ -16,7 +16,8 @@ struct Options {
     bool headless = false;
     int frames = -1;  // --frames N: run N frames, then quit (-1: until quit)
     int fps = 60;     // --fps N: the headless frame clock
-    std::string scene = "01.Intro";
+    // The editor, until the scene flow from the intro through the main menu is built.
+    std::string scene = "04.Game";
     bool sceneGiven = false;
     std::string screenshot;  // --screenshot FILE.png
     std::string script;      // --script FILE
