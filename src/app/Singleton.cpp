@@ -1,10 +1,11 @@
 #include "app/Singleton.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
 namespace pelora {
@@ -102,7 +103,7 @@ void Singleton::PlayMusic() {
         path = "Music/Game";
     if (path) {
         // A missing clip keeps the player's current clip (and the log names the path).
-        if (auto clip = engine::Resources::LoadAudioClip(path)) AS_Music->clip = clip;
+        if (auto clip = engine::AudioClip::LoadResource(path)) AS_Music->clip = clip;
         AS_Music->Stop();
     }
     AS_Music->Play();

@@ -2,13 +2,14 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/CurrentPlatform.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -18,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/SdlInput.h"
+#include "boot/ToastView.h"
 #include "publisher/DesktopPublisher.h"
 #include "publisher/Kv.h"
 #include "scenes/Scenes.h"
@@ -34,8 +36,9 @@ fs::path GameHost::DefaultAssetDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-                                          exe.parent_path().parent_path() / "share" / "pelora-story" / "assets"})
+        for (const fs::path& candidate :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+              exe.parent_path().parent_path() / "share" / "pelora-story" / "assets"})
             if (fs::is_directory(candidate / "Data", ec)) return candidate;
     }
     return PELORA_BUILD_ASSET_DIR;
@@ -50,6 +53,7 @@ GameHost::~GameHost() {
     engine::PlayerPrefs::SetStore(nullptr);
     Kv::SetBackend(nullptr);
     engine::SetCurrentPlatform(nullptr);
+    web_.reset();  // joins the worker, cancelling what is still running
     engine::Audio::Shutdown();
     engine::Input::Reset();
     engine_.reset();
@@ -78,10 +82,11 @@ bool GameHost::Boot(std::string& error) {
         engine::Input::Install(*engine_);
     else
         engine::SdlInput::Install(*engine_);
-    engine::Audio::Init(config_.headless);
+    engine::Audio::Init();
 
     fs::path assets = config_.assetDir.empty() ? DefaultAssetDir() : config_.assetDir;
-    if (!fs::is_directory(assets)) engine::Log::Error("the asset folder \"" + assets.string() + "\" does not exist");
+    if (!fs::is_directory(assets))
+        engine::Log::Error("the asset folder \"" + assets.string() + "\" does not exist");
     engine::Resources::SetAssetRoot(assets);
 
     if (config_.platform) {
@@ -100,6 +105,8 @@ bool GameHost::Boot(std::string& error) {
     publisher_ = config_.publisher ? config_.publisher : std::make_shared<Kv::DesktopPublisher>(*platform_);
     Kv::SetBackend(publisher_);
 
+    web_ = std::make_unique<engine::WebClient>();
+    ToastView::Create(engine_->Scenes().PersistentScene());
     scenes::RegisterScenes(engine_->Scenes());
     if (!engine_->Scenes().IsRegistered(config_.startScene)) {
         error = "there is no scene named \"" + config_.startScene + "\"";
@@ -127,7 +134,9 @@ void GameHost::StepSeconds(double seconds) {
     StepFrames(frames);
 }
 
-bool GameHost::QuitRequested() const { return engine_->QuitRequested() || platform_->QuitRequested(); }
+bool GameHost::QuitRequested() const {
+    return engine_->QuitRequested() || platform_->QuitRequested();
+}
 
 int GameHost::RunUntilQuit(int maxFrames) {
     using clock = std::chrono::steady_clock;
@@ -146,7 +155,8 @@ int GameHost::RunUntilQuit(int maxFrames) {
         renderer_->Present();
         // Hold the frame rate the game asks for (60) when the display does not pace us.
         int fps = std::max(1, engine::Time::TargetFrameRate());
-        auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        auto next =
+            now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
         std::this_thread::sleep_until(next);
     }
     return 0;

@@ -10,6 +10,7 @@ namespace engine {
 class Renderer;
 class Platform;
 class PrefsStore;
+class WebClient;
 }  // namespace engine
 
 namespace Kv {
@@ -20,10 +21,10 @@ namespace boot {
 
 struct HostConfig {
     bool headless = true;
-    int fps = 60;                       // headless frame clock
-    std::filesystem::path assetDir;     // empty: the built-in default pack
-    std::filesystem::path dataDir;      // empty: the platform's own folders
-    bool dev = false;                   // the "Editor" platform kind
+    int fps = 60;                    // headless frame clock
+    std::filesystem::path assetDir;  // empty: the built-in default pack
+    std::filesystem::path dataDir;   // empty: the platform's own folders
+    bool dev = false;                // the "Editor" platform kind
     std::string startScene = "01.Intro";
     // Test doubles; when unset the desktop implementations are used.
     std::shared_ptr<engine::Platform> platform;
@@ -67,6 +68,7 @@ private:
     std::shared_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::shared_ptr<Kv::PublisherBackend> publisher_;
+    std::unique_ptr<engine::WebClient> web_;
     bool booted_ = false;
 };
 

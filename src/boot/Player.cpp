@@ -58,6 +58,8 @@ void Player::Key(const std::string& name) {
     host_.Step();
 }
 
-void Player::Wait(double seconds) { host_.StepSeconds(seconds); }
+void Player::Wait(double seconds) {
+    host_.StepSeconds(seconds);
+}
 
 }  // namespace boot

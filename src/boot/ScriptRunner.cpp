@@ -14,12 +14,14 @@
 namespace boot {
 namespace {
 
-std::string Where(const ScriptLine& line) { return "line " + std::to_string(line.number) + " (" + line.source + ")"; }
+std::string Where(const ScriptLine& line) {
+    return "line " + std::to_string(line.number) + " (" + line.source + ")";
+}
 
 // The text a player reads on an object: a text field's text, else its own text, else a text below it.
 bool ReadText(const engine::GameObject& object, std::string& out) {
     if (auto* field = object.GetComponent<engine::InputField>()) {
-        out = field->text;
+        out = field->GetText();
         return true;
     }
     if (auto* text = object.GetComponentInChildren<engine::Text>(true)) {
@@ -54,7 +56,8 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
             auto* obj = find(p->object);
             if (!obj) return missing(p->object);
             if (!obj->ActiveInHierarchy())
-                return ScriptResult{2, Where(line) + ": \"" + p->object + "\" is hidden and cannot be pressed"};
+                return ScriptResult{2,
+                                    Where(line) + ": \"" + p->object + "\" is hidden and cannot be pressed"};
             player.Press(*obj);
         } else if (auto* t = std::get_if<TypeAction>(&a)) {
             player.Type(t->text);
@@ -72,16 +75,19 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
                                  : ev->expected == Visibility::Hidden ? "hidden"
                                                                       : "missing";
             if (found != wanted)
-                return ScriptResult{3, Where(line) + ": expected \"" + ev->object + "\" " + wanted + ", but it is " +
-                                           found};
+                return ScriptResult{
+                    3, Where(line) + ": expected \"" + ev->object + "\" " + wanted + ", but it is " + found};
         } else if (auto* et = std::get_if<ExpectTextAction>(&a)) {
             auto* obj = find(et->object);
-            if (!obj) return ScriptResult{3, Where(line) + ": expected \"" + et->object + "\" with a text, but it is missing"};
+            if (!obj)
+                return ScriptResult{
+                    3, Where(line) + ": expected \"" + et->object + "\" with a text, but it is missing"};
             std::string text;
             if (!ReadText(*obj, text))
                 return ScriptResult{3, Where(line) + ": \"" + et->object + "\" has no text"};
             if (text != et->text)
-                return ScriptResult{3, Where(line) + ": expected text \"" + et->text + "\", found \"" + text + "\""};
+                return ScriptResult{
+                    3, Where(line) + ": expected text \"" + et->text + "\", found \"" + text + "\""};
         }
     }
     return {};

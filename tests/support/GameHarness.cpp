@@ -18,8 +18,8 @@ GameHarness::GameHarness(HarnessOptions options) : dataDir_("pelora-game") {
     folders.sharedStorageRoot = dataDir_.Path();
     folders.picturesFolder = dataDir_.Path() / "PeloraStory" / "Pictures";
     folders.moviesFolder = dataDir_.Path() / "PeloraStory" / "Movies";
-    platform_ = std::make_shared<engine::RecordingPlatform>(folders, options.dev ? engine::PlatformKind::Editor
-                                                                                  : engine::PlatformKind::Desktop);
+    platform_ = std::make_shared<engine::RecordingPlatform>(
+        folders, options.dev ? engine::PlatformKind::Editor : engine::PlatformKind::Desktop);
     publisher_ = std::make_shared<Kv::RecordingPublisher>();
     if (options.seedPrefs) {
         // Written to the file first, as an earlier run of the game would have left them.
@@ -30,7 +30,8 @@ GameHarness::GameHarness(HarnessOptions options) : dataDir_("pelora-game") {
     boot::HostConfig config;
     config.headless = true;
     config.fps = options.fps;
-    config.assetDir = options.assetDir.empty() ? std::filesystem::path(PELORA_ASSET_DIR) : options.assetDir;
+    config.assetDir = options.assetDir.empty() ? std::filesystem::path(PELORA_ASSET_DIR)
+                                               : std::filesystem::path(options.assetDir);
     config.dataDir = dataDir_.Path();
     config.dev = options.dev;
     config.startScene = options.scene;
@@ -47,7 +48,9 @@ GameHarness::~GameHarness() {
     host_.reset();
 }
 
-engine::GameObject* GameHarness::Find(const std::string& name) { return host_->Engine().Scenes().Find(name); }
+engine::GameObject* GameHarness::Find(const std::string& name) {
+    return host_->Engine().Scenes().Find(name);
+}
 
 engine::GameObject& GameHarness::Object(const std::string& name) {
     engine::GameObject* o = Find(name);
@@ -72,7 +75,7 @@ void GameHarness::Press(const std::string& name) {
 
 std::string GameHarness::TextOf(const std::string& name) {
     engine::GameObject& o = Object(name);
-    if (auto* field = o.GetComponent<engine::InputField>()) return field->text;
+    if (auto* field = o.GetComponent<engine::InputField>()) return field->GetText();
     if (auto* text = o.GetComponentInChildren<engine::Text>(true)) return text->text;
     ADD_FAILURE() << "\"" << name << "\" has no text";
     return {};

@@ -230,9 +230,10 @@ void WebRequest::Cancel() {
     if (auto worker = state_->worker.lock()) worker->Wake();
 }
 
-WebClient::WebClient() : worker_(std::make_shared<net_detail::Worker>()) {}
+WebClient::WebClient() : worker_(std::make_shared<net_detail::Worker>()) { current_ = this; }
 
 WebClient::~WebClient() {
+    if (current_ == this) current_ = nullptr;
     worker_->Stop();
 }
 

@@ -63,8 +63,12 @@ public:
     // `timeout`, otherwise the result reports a time-out. Redirects are followed.
     WebRequest Get(std::string url, std::chrono::milliseconds timeout);
 
+    // The game's client, made at boot (the latest one constructed), or nullptr.
+    static WebClient* Current() { return current_; }
+
 private:
     std::shared_ptr<net_detail::Worker> worker_;
+    static inline WebClient* current_ = nullptr;
 };
 
 }  // namespace engine

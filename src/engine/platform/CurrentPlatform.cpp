@@ -4,6 +4,10 @@ namespace engine {
 namespace {
 Platform* gPlatform = nullptr;
 }
-Platform* CurrentPlatform() { return gPlatform; }
-void SetCurrentPlatform(Platform* platform) { gPlatform = platform; }
+Platform* CurrentPlatform() {
+    return gPlatform;
+}
+void SetCurrentPlatform(Platform* platform) {
+    gPlatform = platform;
+}
 }  // namespace engine

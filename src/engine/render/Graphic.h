@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class DrawContext;
+struct TextRenderState;
 
 // Something drawn in the object's rectangle: an image or a text. Colour tints it; the alpha of the object's
 // opacity groups multiplies in. A graphic that is a raycast target takes pointer input for its widgets.
@@ -37,10 +39,20 @@ public:
     void Draw(DrawContext& ctx) override;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
-// A text drawn with the game's font (one font with Korean, Japanese, Chinese and Latin glyphs), wrapped to the
-// object's width; best fit shrinks the size until it fits the rectangle.
+// A text drawn with the game's font (one font with Korean, Japanese, Chinese and Latin glyphs), wrapped to
+// the object's width; best fit shrinks the size until it fits the rectangle.
 class Text : public Graphic {
 public:
     std::string text;
@@ -52,6 +64,9 @@ public:
 
     Text() { raycastTarget = false; }
     void Draw(DrawContext& ctx) override;
+
+    // The backend's memo of the last rasterised layout, so an unchanged text is not laid out again.
+    std::shared_ptr<TextRenderState> renderState;
 };
 
 // Drives an image's sprite from a frame animation (on game time, like the engine's animator).
@@ -67,7 +82,10 @@ public:
     // The animation's name, or empty.
     std::string AnimationName() const { return animation ? animation->name : std::string(); }
     void Update() override;
+    // Shows the frame of the current time on the object's image (a missing frame keeps the previous one).
     void ApplyFrame();
+    // Index of the frame shown at the current time.
+    size_t FrameIndex() const;
 };
 
 }  // namespace engine

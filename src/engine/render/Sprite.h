@@ -18,7 +18,8 @@ struct Sprite {
     std::shared_ptr<TextureData> texture;
     int x = 0, y = 0, width = 0, height = 0;  // rectangle in the texture, pixels from the top-left
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
-    // Pixels per layout unit: a sprite drawn at 2x for crispness has 2, and its native size is half its pixels.
+    // Pixels per layout unit: a sprite drawn at 2x for crispness has 2, and its native size is half its
+    // pixels.
     float pixelsPerUnit = 1;
     Vec2 NativeSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };

@@ -1,0 +1,151 @@
+// SDL_mixer audio backend.
+// Implements: opening the output device (falling back to SDL's dummy driver where no sound device opens),
+// WAV decoding into the device's format, and per-channel play, halt, volume and pause. Channels are chosen
+// by the channel table (Mixer.cpp), never by SDL_mixer, so the table and the device always agree.
+// Leaves out: streamed music (Mix_Music), effects, positional sound; clips are whole WAV files in memory.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "engine/audio/Mixer.h"
+#include "engine/log/Log.h"
+
+namespace engine::audio_backend {
+
+namespace {
+
+bool gOpen = false;
+bool gOwnsSubsystem = false;
+
+bool OpenDevice(std::string& error) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        gOwnsSubsystem = true;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        return false;
+    }
+    return true;
+}
+
+void CloseSubsystem() {
+    if (gOwnsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gOwnsSubsystem = false;
+}
+
+}  // namespace
+
+AudioStatus Open() {
+    AudioStatus status;
+    std::string error;
+    if (!OpenDevice(error)) {
+        CloseSubsystem();
+        Log::Warning("audio: no sound device (" + error + "), using the dummy driver");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        std::string dummyError;
+        if (!OpenDevice(dummyError)) {
+            CloseSubsystem();
+            status.error = error + "; dummy driver: " + dummyError;
+            Log::Error("audio: no audio output at all (" + status.error + "); sounds are tracked but silent");
+            return status;
+        }
+    }
+    gOpen = true;
+    Mix_AllocateChannels(engine::Audio::kChannels);
+    status.deviceOpen = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    status.driver = driver ? driver : "";
+    status.dummyDriver = status.driver == "dummy";
+    Log::Info("audio: output through the \"" + status.driver + "\" driver");
+    return status;
+}
+
+void Close() {
+    if (!gOpen) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    gOpen = false;
+    CloseSubsystem();
+}
+
+bool IsOpen() {
+    return gOpen;
+}
+
+void* Load(const std::string& path, float& seconds, std::string& error) {
+    seconds = 0;
+    if (!gOpen) {
+        // No device: read the file for its length only.
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+        if (frameBytes > 0 && spec.freq > 0) seconds = static_cast<float>(length) / frameBytes / spec.freq;
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    int frameBytes = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (frameBytes > 0 && freq > 0) seconds = static_cast<float>(chunk->alen) / frameBytes / freq;
+    return chunk;
+}
+
+void Free(void* samples) {
+    if (samples) Mix_FreeChunk(static_cast<Mix_Chunk*>(samples));
+}
+
+void Play(int channel, void* samples, bool loop) {
+    if (!gOpen || !samples) return;
+    Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(samples), loop ? -1 : 0);
+}
+
+void Halt(int channel) {
+    if (gOpen) Mix_HaltChannel(channel);
+}
+
+void SetVolume(int channel, float volume) {
+    if (gOpen) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+}
+
+float Volume(int channel) {
+    return gOpen ? static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME : 0;
+}
+
+void Pause(int channel) {
+    if (gOpen) Mix_Pause(channel);
+}
+
+void Resume(int channel) {
+    if (gOpen) Mix_Resume(channel);
+}
+
+bool Playing(int channel) {
+    return gOpen && Mix_Playing(channel) != 0;
+}
+
+bool Paused(int channel) {
+    return gOpen && Mix_Paused(channel) != 0;
+}
+
+}  // namespace engine::audio_backend

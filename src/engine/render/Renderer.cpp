@@ -1,0 +1,191 @@
+// The frame's two passes, capture hooks and engine wiring. Drawing calls go to the SDL backend
+// (SdlBackend.cpp); this file walks the object trees and never sees SDL.
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+namespace {
+
+// Walks one tree in drawing order, carrying the world transform and group alpha down so that no object
+// recomputes its parents' transforms.
+void DrawTree(GameObject& o, Vec2 parentPos, Vec2 parentScale, float parentAlpha, DrawContext& ctx,
+              Renderer::Stats& stats) {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    ++stats.objectsVisited;
+    const Vec3 lp = o.LocalPosition();
+    const Vec2 ls = o.LocalScale();
+    const Vec2 pos{parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y};
+    const Vec2 scale{parentScale.x * ls.x, parentScale.y * ls.y};
+    float alpha = parentAlpha;
+    const auto& components = o.Components();
+    for (auto& c : components)
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->Enabled() && !g->destroyed_)
+            alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    if (alpha <= 0) return;  // nothing below a transparent group shows
+
+    if (!components.empty()) {
+        const Vec2 size = o.Size();
+        const Vec2 pivot = o.Pivot();
+        const float w = size.x * std::abs(scale.x), h = size.y * std::abs(scale.y);
+        const float px = scale.x < 0 ? 1 - pivot.x : pivot.x;
+        const float py = scale.y < 0 ? 1 - pivot.y : pivot.y;
+        ctx.rect = {pos.x - w * px, pos.y - h * py, w, h};
+        ctx.worldScale = scale;
+        ctx.mirrorX = scale.x < 0;
+        ctx.mirrorY = scale.y < 0;
+        ctx.alpha = alpha;
+        for (auto& c : components)
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && !g->destroyed_) g->Draw(ctx);
+    }
+    const auto& children = o.Children();
+    for (size_t i = 0; i < children.size(); ++i) DrawTree(*children[i], pos, scale, alpha, ctx, stats);
+}
+
+void DrawLayer(RenderLayer layer, DrawContext& ctx, Renderer::Stats& stats) {
+    SceneManager* sm = SceneManager::Instance();
+    if (!sm) return;
+    auto drawRoots = [&](const Scene& s) {
+        const auto& roots = s.Roots();
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i]->Layer() == layer) DrawTree(*roots[i], {0, 0}, {1, 1}, 1, ctx, stats);
+    };
+    if (Scene* s = sm->ActiveScene()) drawRoots(*s);
+    drawRoots(sm->PersistentScene());
+}
+
+// Fades act on the object's opacity group when it has one, else on its image or text.
+bool GetAlpha(GameObject* o, float& out) {
+    if (!o) return false;
+    if (auto* g = o->GetComponent<CanvasGroup>()) {
+        out = g->alpha;
+        return true;
+    }
+    if (auto* g = o->GetComponent<Graphic>()) {
+        out = g->Alpha();
+        return true;
+    }
+    return false;
+}
+
+bool SetAlpha(GameObject* o, float a) {
+    if (!o) return false;
+    if (auto* g = o->GetComponent<CanvasGroup>()) {
+        g->alpha = a;
+        return true;
+    }
+    if (auto* g = o->GetComponent<Graphic>()) {
+        g->SetAlpha(a);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    Shutdown();
+}
+
+RenderStatus Renderer::Init(const RendererOptions& options) {
+    Shutdown();
+    options_ = options;
+    RenderStatus status;
+    backend_ = RenderBackend::Create(options, status);
+    if (!backend_) {
+        Log::Error("Renderer: " + status.error);
+        return status;
+    }
+    frame_ = std::make_unique<RenderTexture>(CanvasWidth, CanvasHeight);
+    instance_ = this;
+    Log::Info(std::string("Renderer: ") + (options.headless ? "headless" : "windowed") + " canvas 720x1280");
+    return status;
+}
+
+void Renderer::Shutdown() {
+    hooks_.clear();
+    backend_.reset();
+    frame_.reset();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Renderer::Attach(Engine& engine) {
+    engine.AddHook(FramePhase::Draw, [] {
+        if (Renderer* r = Renderer::Instance()) {
+            r->DrawFrame();
+            r->Present();
+        }
+    });
+    Tweens::SetAlphaAccess(GetAlpha, SetAlpha);
+}
+
+void Renderer::DrawFrame() {
+    if (!backend_) return;
+    backend_->stats = {};
+    ++backend_->frameNumber;
+    DrawContext ctx(backend_.get());
+    backend_->BeginPass(*frame_, clearColor_, true);
+    DrawLayer(RenderLayer::World, ctx, backend_->stats);
+    RunCaptureHooks(CapturePoint::AfterWorld);
+    backend_->BeginPass(*frame_, clearColor_, false);
+    DrawLayer(RenderLayer::Overlay, ctx, backend_->stats);
+    RunCaptureHooks(CapturePoint::AfterOverlay);
+}
+
+void Renderer::Present() {
+    if (backend_) backend_->Present(*frame_);
+}
+
+int Renderer::AddCaptureHook(CapturePoint points, CaptureHook hook) {
+    hooks_.push_back(std::make_shared<Hook>(Hook{nextHookId_, points, std::move(hook), false}));
+    return nextHookId_++;
+}
+
+void Renderer::RemoveCaptureHook(int id) {
+    // Marked, not erased: a hook may remove itself (or another) while the hooks run.
+    for (auto& h : hooks_)
+        if (h->id == id) h->removed = true;
+}
+
+void Renderer::RunCaptureHooks(CapturePoint point) {
+    bool anyRemoved = false;
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        std::shared_ptr<Hook> h = hooks_[i];  // a hook may add hooks, moving the vector
+        if (!h->removed && HasPoint(h->points, point)) h->fn(point, *frame_);
+        anyRemoved |= h->removed;
+    }
+    if (anyRemoved) std::erase_if(hooks_, [](const std::shared_ptr<Hook>& h) { return h->removed; });
+}
+
+RenderTexture& Renderer::Frame() {
+    return *frame_;
+}
+
+bool Renderer::CopyScaled(const RenderTexture& source, RenderTexture& target) {
+    return backend_ && backend_->CopyScaled(source, target);
+}
+
+bool Renderer::ReadPixels(const RenderTexture& source, std::vector<uint8_t>& out, bool bottomRowFirst) {
+    return backend_ && backend_->ReadPixels(source, out, bottomRowFirst);
+}
+
+Vec2 Renderer::MeasureText(const std::string& text, int fontSize, float width) {
+    return backend_ ? backend_->MeasureText(text, fontSize, width) : Vec2{};
+}
+
+const Renderer::Stats& Renderer::LastStats() const {
+    static const Stats none;
+    return backend_ ? backend_->stats : none;
+}
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+// SDL side of render/: the device (the dummy video driver headless; a resizable window with the accelerated
+// renderer when SDL finds one, else the software renderer), presenting the CPU-composed frame scaled to the
+// window (letterboxed by SDL_RenderSetLogicalSize, which also maps pointer input to canvas units), picture
+// files in and out. Implemented: straight-alpha pictures, premultiplied drawing, tint, mirroring, bilinear
+// scaled copies, read-back. Left out: rotation, clipping masks, shaders.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/log/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/TextSystem.h"
+#include "engine/render/TextureData.h"
+
+namespace engine {
+
+namespace {
+
+Rgba8 ToRgba8(Color c) {
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace
+
+// ---- pictures ----
+
+TextureData::TextureData(int width, int height, std::vector<uint8_t> rgba)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::move(rgba)) {
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+}
+
+const uint32_t* TextureData::Premultiplied() const {
+    if (premultiplied_.empty() && !pixels_.empty()) {
+        premultiplied_.resize(static_cast<size_t>(width_) * height_);
+        bool opaque = true;
+        for (size_t i = 0; i < premultiplied_.size(); ++i) {
+            const uint8_t* p = &pixels_[i * 4];
+            premultiplied_[i] = Premultiply(p[0], p[1], p[2], p[3]);
+            opaque &= p[3] == 255;
+        }
+        opaque_ = opaque;
+    }
+    return premultiplied_.data();
+}
+
+uint32_t TextureData::PixelRgba(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+TextureDataPtr LoadTextureFile(const std::filesystem::path& file, std::string* error) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4, pixels.data() + static_cast<size_t>(y) * rgba->w * 4);
+    SDL_UnlockSurface(rgba);
+    auto data = std::make_shared<TextureData>(rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return data;
+}
+
+bool SavePngFile(const std::filesystem::path& file, const uint8_t* rgba, int width, int height,
+                 std::string* error) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    const int rc = IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0 && error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
+    return rc == 0;
+}
+
+RenderTexture::RenderTexture(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+
+// ---- the device ----
+
+std::unique_ptr<RenderBackend> RenderBackend::Create(const RendererOptions& options, RenderStatus& status) {
+    if (live_) {
+        status = RenderStatus::Fail("a renderer is already running");
+        return nullptr;
+    }
+    std::unique_ptr<RenderBackend> b(new RenderBackend());
+    b->headless_ = options.headless;
+    if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        status = RenderStatus::Fail(std::string("SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    b->videoInit_ = true;
+    if (!options.headless) {
+        b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.windowWidth, options.windowHeight,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!b->window_) {
+            status = RenderStatus::Fail(std::string("SDL window: ") + SDL_GetError());
+            return nullptr;
+        }
+        const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (!b->renderer_) {
+            Log::Warning("Renderer: no accelerated renderer, using the software renderer");
+            b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!b->renderer_) {
+            status = RenderStatus::Fail(std::string("SDL renderer: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_RenderSetLogicalSize(b->renderer_, Renderer::CanvasWidth, Renderer::CanvasHeight);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        b->screen_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       Renderer::CanvasWidth, Renderer::CanvasHeight);
+        if (!b->screen_) {
+            status = RenderStatus::Fail(std::string("SDL screen texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(b->renderer_, &info);
+        Log::Info(std::string("Renderer: presenting through SDL renderer ") + (info.name ? info.name : "?"));
+    }
+    if (TTF_Init() != 0)
+        Log::Error(std::string("Renderer: SDL_ttf: ") + TTF_GetError());
+    else
+        b->ttfInit_ = true;
+    live_ = b.get();
+    b->text_ = std::make_unique<TextSystem>(b.get());
+    return b;
+}
+
+RenderBackend::~RenderBackend() {
+    text_.reset();
+    if (screen_) SDL_DestroyTexture(screen_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttfInit_) TTF_Quit();
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (live_ == this) live_ = nullptr;
+}
+
+void RenderBackend::BeginPass(RenderTexture& target, Color clear, bool clearIt) {
+    target_ = {target.Data(), target.Width(), target.Height()};
+    if (clearIt) raster_.Clear(target_, ToRgba8(clear));
+}
+
+void RenderBackend::DrawSprite(const Sprite& sprite, int flip, float sx, float sy, float sw, float sh,
+                               float px, float py, float pw, float ph, Color tint) {
+    const TextureData& t = *sprite.texture;
+    if (t.Width() <= 0 || t.Height() <= 0) return;
+    const uint32_t* pixels = t.Premultiplied();
+    raster_.Blit(target_, {pixels, t.Width(), t.Height(), t.Opaque()}, sx, sy, sw, sh, px, py, pw, ph,
+                 flip & 1, flip & 2, ToRgba8(tint));
+    ++stats.drawCalls;
+}
+
+void RenderBackend::DrawPixels(PixelSource src, float px, float py, Rgba8 tint) {
+    raster_.Blit(target_, src, 0, 0, static_cast<float>(src.width), static_cast<float>(src.height), px, py,
+                 static_cast<float>(src.width), static_cast<float>(src.height), false, false, tint);
+    ++stats.drawCalls;
+}
+
+void RenderBackend::FillRect(float px, float py, float pw, float ph, Color color) {
+    raster_.Fill(target_, px, py, pw, ph, ToRgba8(color));
+    ++stats.drawCalls;
+}
+
+bool RenderBackend::CopyScaled(const RenderTexture& source, RenderTexture& target) {
+    if (&source == &target) return false;
+    raster_.ScaleBilinear({source.Data(), source.Width(), source.Height()},
+                          {target.Data(), target.Width(), target.Height()});
+    return true;
+}
+
+bool RenderBackend::ReadPixels(const RenderTexture& source, std::vector<uint8_t>& out, bool bottomRowFirst) {
+    const int w = source.Width(), h = source.Height();
+    out.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = source.Data() + static_cast<size_t>(bottomRowFirst ? h - 1 - y : y) * w;
+        uint8_t* o = out.data() + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x) Unpremultiply(row[x], o + x * 4);
+    }
+    return true;
+}
+
+void RenderBackend::Present(const RenderTexture& frame) {
+    if (headless_ || !renderer_) return;
+    SDL_UpdateTexture(screen_, nullptr, frame.Data(), frame.Width() * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+// ---- Renderer parts that need SDL directly ----
+
+RenderStatus Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (!backend_) return RenderStatus::Fail("no renderer");
+    std::vector<uint8_t> rgba;
+    if (!ReadPixels(*frame_, rgba)) return RenderStatus::Fail("cannot read the frame back");
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::string error;
+    if (!SavePngFile(file, rgba.data(), CanvasWidth, CanvasHeight, &error)) return RenderStatus::Fail(error);
+    return {};
+}
+
+void* Renderer::NativeWindow() const {
+    return backend_ ? backend_->Window() : nullptr;
+}
+
+void* Renderer::NativeRenderer() const {
+    return backend_ ? backend_->Sdl() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,344 @@
+// Text through SDL_ttf with one font that holds Korean, Japanese, Chinese and Latin glyphs. Implemented:
+// UTF-8 (invalid bytes replaced), line breaks, wrapping to the rectangle's width (at spaces, or between any
+// two CJK characters), the nine alignments, best fit, tint and alpha, a cache of rasterised texts. Glyphs
+// the font lacks (emoji) come out as the font's missing-glyph box. Left out: rich text, mirrored text.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/TextSystem.h"
+
+namespace engine {
+
+// The text component's memo: the key it was last drawn with and the texture of that key.
+struct TextRenderState {
+    TextKey key;
+    std::shared_ptr<TextTexture> texture;
+};
+
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one code point at s[i]; returns its length in bytes (1 for an invalid byte, with cp = U+FFFD).
+size_t DecodeUtf8(const std::string& s, size_t i, uint32_t& cp) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+        cp = 0xFFFD;
+        return 1;
+    }
+    cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (size_t k = 1; k < len; ++k) {
+        const auto cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc >> 6) != 2) {
+            cp = 0xFFFD;
+            return 1;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    static constexpr uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    return len;
+}
+
+// Characters between which a line may break without a space: CJK ideographs, kana, Hangul, full-width forms.
+bool BreaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x1F000;
+}
+
+int Align(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft:
+            return 0;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+int VerticalAlign(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight:
+            return 0;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+std::string SanitiseUtf8(const std::string& in) {
+    std::string out;
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size();) {
+        uint32_t cp;
+        i += DecodeUtf8(in, i, cp);
+        if (cp == '\t') cp = ' ';
+        if (cp == '\n' || cp >= 0x20) AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+TextSystem::TextSystem(RenderBackend* backend) : backend_(backend), fontPath_(Renderer::ResolveFontPath()) {
+    if (fontPath_.empty()) {
+        Log::Error("Renderer: no font found for texts (set PELORA_FONT or install fonts-wqy-microhei)");
+        fontFailed_ = true;
+    }
+}
+
+TextSystem::~TextSystem() {
+    cache_.clear();
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* TextSystem::Font(int pixelSize) {
+    if (fontFailed_ || pixelSize <= 0) return nullptr;
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+    if (!f) {
+        Log::Error("Renderer: cannot open the font \"" + fontPath_ + "\": " + TTF_GetError());
+        fontFailed_ = true;  // said once; texts stay empty
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+TextSystem::Layout TextSystem::LayOut(const std::string& text, int pixelSize, int wrapWidth) {
+    Layout layout;
+    layout.pixelSize = pixelSize;
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return layout;
+    auto measure = [&](const std::string& s) {
+        int w = 0, h = 0;
+        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    auto emit = [&](const std::string& s) {
+        // Trailing spaces do not count for alignment.
+        std::string t = s;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        layout.lines.push_back({t, measure(t)});
+    };
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string para = text.substr(start, end - start);
+        if (wrapWidth <= 0) {
+            emit(para);
+        } else {
+            // Greedy: sum glyph advances; at overflow break at the last opportunity, else before this glyph.
+            size_t lineStart = 0, lastBreak = std::string::npos;
+            int width = 0, widthAtBreak = 0;
+            for (size_t i = 0; i < para.size();) {
+                uint32_t cp;
+                const size_t len = DecodeUtf8(para, i, cp);
+                int adv = 0;
+                if (TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &adv) != 0)
+                    adv = pixelSize / 2;
+                if (BreaksAnywhere(cp) && i > lineStart) {
+                    lastBreak = i;
+                    widthAtBreak = width;
+                }
+                if (width + adv > wrapWidth && i > lineStart && cp != ' ') {
+                    if (lastBreak != std::string::npos && lastBreak > lineStart) {
+                        emit(para.substr(lineStart, lastBreak - lineStart));
+                        lineStart = lastBreak;
+                        width -= widthAtBreak;
+                    } else {
+                        emit(para.substr(lineStart, i - lineStart));
+                        lineStart = i;
+                        width = 0;
+                    }
+                    // Spaces at the start of a wrapped line are dropped.
+                    while (lineStart < para.size() && para[lineStart] == ' ' && lineStart < i) {
+                        int sp = 0;
+                        TTF_GlyphMetrics32(font, ' ', nullptr, nullptr, nullptr, nullptr, &sp);
+                        width -= sp;
+                        ++lineStart;
+                    }
+                    width = std::max(width, 0);
+                    lastBreak = std::string::npos;
+                }
+                width += adv;
+                i += len;
+                if (cp == ' ' || BreaksAnywhere(cp)) {
+                    lastBreak = i;
+                    widthAtBreak = width;
+                }
+            }
+            emit(para.substr(lineStart));
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    const int skip = TTF_FontLineSkip(font), height = TTF_FontHeight(font);
+    for (auto& l : layout.lines) layout.width = std::max(layout.width, l.width);
+    layout.height = layout.lines.empty() ? 0 : static_cast<int>(layout.lines.size() - 1) * skip + height;
+    return layout;
+}
+
+std::shared_ptr<TextTexture> TextSystem::Rasterise(const TextKey& key) {
+    Layout layout = LayOut(key.text, key.pixelSize, key.wrapWidth);
+    if (key.fitHeight >= 0) {
+        // Best fit: the largest size from the text's own down to its minimum whose lines fit the rectangle.
+        for (int size = key.pixelSize; size > key.minPixelSize; --size) {
+            if (layout.height <= key.fitHeight && layout.width <= key.fitWidth) break;
+            layout = LayOut(key.text, size - 1, key.wrapWidth);
+        }
+    }
+    ++backend_->stats.textRenders;
+    auto result = std::make_shared<TextTexture>();
+    TTF_Font* font = Font(layout.pixelSize);
+    if (!font || layout.width <= 0 || layout.height <= 0) return result;
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return result;
+    SDL_FillRect(block, nullptr, 0);
+    const int skip = TTF_FontLineSkip(font);
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const Line& line = layout.lines[i];
+        if (line.text.empty()) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), white);
+        if (!s) continue;
+        const int x = key.align == 0 ? 0 : key.align == 1 ? (layout.width - s->w) / 2 : layout.width - s->w;
+        SDL_Rect dst{x, static_cast<int>(i) * skip, s->w, s->h};
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, block, &dst);
+        SDL_FreeSurface(s);
+    }
+    // Straight white glyph coverage to premultiplied words.
+    result->width = layout.width;
+    result->height = layout.height;
+    result->pixels.resize(static_cast<size_t>(layout.width) * layout.height);
+    SDL_LockSurface(block);
+    for (int y = 0; y < layout.height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(block->pixels) + y * block->pitch);
+        for (int x = 0; x < layout.width; ++x) {
+            const uint32_t c = row[x];
+            result->pixels[static_cast<size_t>(y) * layout.width + x] =
+                Premultiply((c >> 16) & 255, (c >> 8) & 255, c & 255, c >> 24);
+        }
+    }
+    SDL_UnlockSurface(block);
+    SDL_FreeSurface(block);
+    return result;
+}
+
+void TextSystem::Sweep() {
+    // Textures no text has used for a second and no text component holds are dropped.
+    constexpr size_t kKeep = 512;
+    if (cache_.size() <= kKeep) return;
+    const uint64_t now = backend_->frameNumber;
+    std::erase_if(cache_, [&](const auto& kv) {
+        return kv.second.lastUsed + 60 < now && kv.second.texture.use_count() == 1;
+    });
+}
+
+void TextSystem::Draw(Text& text, const DrawContext& ctx, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const float sy = std::abs(ctx.worldScale.y);
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * sy));
+    if (pixelSize <= 0) return;
+    const Rect& rect = ctx.rect;
+    const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(rect.w))) : 0;
+    const int fitWidth = text.bestFit ? static_cast<int>(std::lround(rect.w)) : -1;
+    const int fitHeight = text.bestFit ? static_cast<int>(std::lround(rect.h)) : -1;
+    const int minPixelSize =
+        text.bestFit ? std::max(1, static_cast<int>(std::lround(text.minFontSize * sy))) : 0;
+    const int align = Align(text.alignment);
+
+    // The component's memo answers an unchanged text without building a key (no allocation per frame).
+    TextRenderState* state = text.renderState.get();
+    const bool same = state && state->texture && state->key.pixelSize == pixelSize &&
+                      state->key.wrapWidth == wrapWidth && state->key.fitWidth == fitWidth &&
+                      state->key.fitHeight == fitHeight && state->key.minPixelSize == minPixelSize &&
+                      state->key.align == align && state->key.text == text.text;
+    if (!same) {
+        TextKey key{SanitiseUtf8(text.text), pixelSize, wrapWidth, fitWidth, fitHeight, minPixelSize, align};
+        auto it = cache_.find(key);
+        if (it == cache_.end()) {
+            Sweep();
+            auto tex = Rasterise(key);
+            it = cache_.insert_or_assign(key, Entry{tex, backend_->frameNumber}).first;
+        }
+        if (!text.renderState) text.renderState = std::make_shared<TextRenderState>();
+        state = text.renderState.get();
+        state->key = it->first;
+        state->key.text = text.text;  // the memo compares against the unsanitised text
+        state->texture = it->second.texture;
+        it->second.lastUsed = backend_->frameNumber;
+    }
+    const TextTexture& tt = *state->texture;
+    if (tt.pixels.empty()) return;
+    // Place the block in the rectangle (canvas units, y up), then convert to frame pixels.
+    const float left = align == 0   ? rect.x
+                       : align == 1 ? rect.x + (rect.w - tt.width) / 2
+                                    : rect.x + rect.w - tt.width;
+    const int va = VerticalAlign(text.alignment);
+    const float top = va == 0   ? rect.y + rect.h
+                      : va == 1 ? rect.y + (rect.h + tt.height) / 2
+                                : rect.y + tt.height;
+    const Rect placed{left, top - tt.height, static_cast<float>(tt.width), static_cast<float>(tt.height)};
+    if (!DrawContext::OnCanvas(placed)) {
+        ++backend_->stats.culled;
+        return;
+    }
+    backend_->DrawPixels({tt.pixels.data(), tt.width, tt.height},
+                         std::round(left + Renderer::CanvasWidth / 2.0f),
+                         std::round(Renderer::CanvasHeight / 2.0f - top), {r, g, b, a});
+}
+
+Vec2 TextSystem::Measure(const std::string& text, int pixelSize, int wrapWidth) {
+    const Layout l = LayOut(SanitiseUtf8(text), pixelSize, wrapWidth);
+    return {static_cast<float>(l.width), static_cast<float>(l.height)};
+}
+
+void RenderBackend::DrawText(Text& text, const DrawContext& ctx, Color color) {
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+    if (text_) text_->Draw(text, ctx, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+Vec2 RenderBackend::MeasureText(const std::string& text, int fontSize, float width) {
+    return text_ ? text_->Measure(text, fontSize, static_cast<int>(std::lround(width))) : Vec2{};
+}
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/render/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// x × k / 255 for the four channels of a word at once (k ≤ 255), rounded exactly.
+inline uint32_t Scale(uint32_t c, uint32_t k) {
+    uint32_t rb = (c & 0x00FF00FFu) * k + 0x00800080u;
+    uint32_t ag = ((c >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+    const uint32_t x = a * b + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline uint32_t Over(uint32_t s, uint32_t d) {
+    return s + Scale(d, 255 - (s >> 24));
+}
+
+// Source-over of one row of gathered source pixels; four at a time where SSE2 is there.
+void OverRow(const uint32_t* srow, const int* cols, uint32_t* drow, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s =
+            _mm_setr_epi32(static_cast<int>(srow[cols[i]]), static_cast<int>(srow[cols[i + 1]]),
+                           static_cast<int>(srow[cols[i + 2]]), static_cast<int>(srow[cols[i + 3]]));
+        const int high = _mm_movemask_epi8(s) & 0x8888;  // top bit of each alpha byte
+        __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i isOpaque = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
+        if (_mm_movemask_epi8(isOpaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + i), s);
+            continue;
+        }
+        if (high == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i inv = _mm_sub_epi16(c255, a);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drow + i));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inv, inv));
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inv, inv));
+        lo = _mm_add_epi16(lo, c128);
+        hi = _mm_add_epi16(hi, c128);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + i), _mm_add_epi8(s, _mm_packus_epi16(lo, hi)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t s = srow[cols[i]];
+        const uint32_t a = s >> 24;
+        if (a == 255)
+            drow[i] = s;
+        else if (a != 0)
+            drow[i] = Over(s, drow[i]);
+    }
+}
+
+inline int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+uint32_t Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return (uint32_t(a) << 24) | (Mul255(r, a) << 16) | (Mul255(g, a) << 8) | Mul255(b, a);
+}
+
+void Unpremultiply(uint32_t c, uint8_t out[4]) {
+    const uint32_t a = c >> 24;
+    uint32_t r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+    if (a != 0 && a != 255) {
+        r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
+        g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
+        b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+    }
+    out[0] = static_cast<uint8_t>(r), out[1] = static_cast<uint8_t>(g), out[2] = static_cast<uint8_t>(b);
+    out[3] = static_cast<uint8_t>(a);
+}
+
+void SoftRaster::Clear(PixelTarget dst, Rgba8 c) {
+    std::fill_n(dst.pixels, static_cast<size_t>(dst.width) * dst.height, Premultiply(c.r, c.g, c.b, c.a));
+}
+
+void SoftRaster::Fill(PixelTarget dst, float dx, float dy, float dw, float dh, Rgba8 c) {
+    const int x0 = std::max(0, Round(dx)), x1 = std::min(dst.width, Round(dx + dw));
+    const int y0 = std::max(0, Round(dy)), y1 = std::min(dst.height, Round(dy + dh));
+    if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+    const uint32_t p = Premultiply(c.r, c.g, c.b, c.a);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = dst.pixels + static_cast<size_t>(y) * dst.width;
+        if (c.a == 255)
+            std::fill(row + x0, row + x1, p);
+        else
+            for (int x = x0; x < x1; ++x) row[x] = Over(p, row[x]);
+    }
+}
+
+void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, float sw, float sh, float dx,
+                      float dy, float dw, float dh, bool flipX, bool flipY, Rgba8 tint) {
+    // Edges are rounded, not sizes, so neighbouring slices and tiles meet without gaps.
+    const int ex0 = Round(dx), ex1 = Round(dx + dw), ey0 = Round(dy), ey1 = Round(dy + dh);
+    const int x0 = std::max(0, ex0), x1 = std::min(dst.width, ex1);
+    const int y0 = std::max(0, ey0), y1 = std::min(dst.height, ey1);
+    if (x0 >= x1 || y0 >= y1 || tint.a == 0 || sw <= 0 || sh <= 0) return;
+    // Source columns and rows for each destination pixel centre, within the sprite's rectangle.
+    const int cMin = std::max(0, static_cast<int>(std::floor(sx)));
+    const int cMax = std::min(src.width - 1, static_cast<int>(std::ceil(sx + sw)) - 1);
+    const int rMin = std::max(0, static_cast<int>(std::floor(sy)));
+    const int rMax = std::min(src.height - 1, static_cast<int>(std::ceil(sy + sh)) - 1);
+    if (cMin > cMax || rMin > rMax) return;
+    const float kx = sw / (ex1 - ex0), ky = sh / (ey1 - ey0);
+    const int n = x1 - x0;
+    columns_.resize(n);
+    for (int x = x0; x < x1; ++x) {
+        const float u = (x - ex0 + 0.5f) * kx;
+        int c = flipX ? static_cast<int>(std::floor(sx + sw - u)) : static_cast<int>(std::floor(sx + u));
+        columns_[x - x0] = std::clamp(c, cMin, cMax);
+    }
+    const bool plain = tint.White() && tint.a == 255;
+    const bool unscaled = !flipX && columns_[n - 1] - columns_[0] == n - 1;
+    const bool opaque = src.opaque;
+    // Tint and alpha folded into one factor per channel of the premultiplied source.
+    const uint32_t fr = Mul255(tint.r, tint.a), fg = Mul255(tint.g, tint.a), fb = Mul255(tint.b, tint.a);
+    const int* cols = columns_.data();
+    for (int y = y0; y < y1; ++y) {
+        const float v = (y - ey0 + 0.5f) * ky;
+        const int r = std::clamp(
+            flipY ? static_cast<int>(std::floor(sy + sh - v)) : static_cast<int>(std::floor(sy + v)), rMin,
+            rMax);
+        const uint32_t* srow = src.pixels + static_cast<size_t>(r) * src.width;
+        uint32_t* drow = dst.pixels + static_cast<size_t>(y) * dst.width + x0;
+        if (plain && opaque && unscaled) {
+            std::copy_n(srow + cols[0], n, drow);
+        } else if (plain && opaque) {
+            for (int i = 0; i < n; ++i) drow[i] = srow[cols[i]];
+        } else if (plain) {
+            OverRow(srow, cols, drow, n);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const uint32_t s = srow[cols[i]];
+                if ((s >> 24) == 0) continue;
+                const uint32_t t = (Mul255(s >> 24, tint.a) << 24) | (Mul255((s >> 16) & 255, fr) << 16) |
+                                   (Mul255((s >> 8) & 255, fg) << 8) | Mul255(s & 255, fb);
+                drow[i] = Over(t, drow[i]);
+            }
+        }
+    }
+}
+
+void SoftRaster::ScaleBilinear(PixelSource src, PixelTarget dst) {
+    if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
+    // Sample at destination pixel centres mapped into the source, clamped at the edges; weights in 1/256.
+    auto taps = [](int srcN, int dstN, std::vector<int>& i0, std::vector<int>& i1, std::vector<int>& f) {
+        i0.resize(dstN), i1.resize(dstN), f.resize(dstN);
+        const float k = static_cast<float>(srcN) / dstN;
+        for (int d = 0; d < dstN; ++d) {
+            const float u = std::clamp((d + 0.5f) * k - 0.5f, 0.0f, static_cast<float>(srcN - 1));
+            const int a = static_cast<int>(u);
+            i0[d] = a;
+            i1[d] = std::min(a + 1, srcN - 1);
+            f[d] = static_cast<int>(std::lround((u - a) * 256));
+        }
+    };
+    taps(src.width, dst.width, x0_, x1_, fx_);
+    taps(src.height, dst.height, y0_, y1_, fy_);
+    const int* y0 = y0_.data();
+    const int* y1 = y1_.data();
+    const int* fy = fy_.data();
+    auto lerp = [](uint32_t a, uint32_t b, uint32_t f) {
+        // Channel-wise a + (b − a) × f / 256, on two channels at a time.
+        const uint32_t g = 256 - f;
+        const uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+        const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
+        return rb | ag;
+    };
+    for (int y = 0; y < dst.height; ++y) {
+        const uint32_t* r0 = src.pixels + static_cast<size_t>(y0[y]) * src.width;
+        const uint32_t* r1 = src.pixels + static_cast<size_t>(y1[y]) * src.width;
+        uint32_t* out = dst.pixels + static_cast<size_t>(y) * dst.width;
+        for (int x = 0; x < dst.width; ++x) {
+            const uint32_t top = lerp(r0[x0_[x]], r0[x1_[x]], fx_[x]);
+            const uint32_t bottom = lerp(r1[x0_[x]], r1[x1_[x]], fx_[x]);
+            out[x] = lerp(top, bottom, fy[y]);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+// SDL input backend.
+// Implements: one pointer from the mouse's left button and the first finger (SDL turns touches into mouse
+// events; other fingers are ignored, so multi-touch is off), already in canvas pixels through the renderer's
+// logical size; mouse wheel; text input (SDL_TEXTINPUT) and the input method's composition
+// (SDL_TEXTEDITING), switched on with SDL_StartTextInput only while a text field is focused; keys by SDL's
+// key names, with the Android back key and the keypad's enter reported as "Escape" and "Return"; window
+// close as a quit request; the application going to and coming back from the background as the engine's
+// pause, which also pauses the audio output.
+// Leaves out: hover, right and middle buttons, game controllers.
+#include "engine/ui/SdlInput.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+
+namespace engine {
+
+namespace {
+
+std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_AC_BACK) return "Escape";
+    if (key == SDLK_KP_ENTER || key == SDLK_RETURN2) return "Return";
+    return SDL_GetKeyName(key);
+}
+
+// Window pixels per canvas unit, so the drag threshold stays in real screen pixels.
+void UpdatePixelScale(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    if (!renderer) return;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (sx > 0) EventSystem::Current().pixelsPerUnit = sx;
+}
+
+void Handle(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+        case SDL_QUIT:
+            engine.RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.Pause(true);
+            Audio::SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Audio::SetApplicationPaused(false);
+            engine.Pause(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            UpdatePixelScale(e.button.windowID);
+            Input::PointerDown(
+                Input::ScreenToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            Input::PointerMove(
+                Input::ScreenToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            Input::PointerUp(
+                Input::ScreenToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            Input::Scroll({dir * e.wheel.preciseX, dir * e.wheel.preciseY});
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Input::TypeText(e.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            Input::CompositionText(e.edit.text);
+            break;
+        case SDL_KEYDOWN:
+            Input::Key(KeyName(e.key.keysym.sym));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void SdlInput::Install(Engine& engine) {
+    // Touches arrive as mouse events of the first finger only; mouse events are not turned into touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // SDL starts with text input on; it runs only while a field is focused.
+    SDL_StopTextInput();
+    Input::SetTextInputSink([](bool on) {
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    });
+    Engine* e = &engine;
+    engine.AddHook(FramePhase::Input, [e] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event, *e);
+        Input::BeginFrame();  // keys read just now are this frame's key-downs
+    });
+}
+
+}  // namespace engine
