@@ -3,6 +3,7 @@
 #include <exception>
 #include <system_error>
 
+#include "capture/recorder/RendererCaptureDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/CurrentPlatform.h"
@@ -33,6 +34,7 @@ void GIFElement::Awake() {
         return;
     }
     s_Instance = this;
+    Device();
     // Reset here rather than at the first frame, so that a recording started right after the scene came up
     // is not undone.
     m_Frames.clear();
@@ -53,6 +55,7 @@ void GIFElement::OnDisable() {
 
 void GIFElement::OnDestroy() {
     ReleaseCaptures();
+    m_RendererDevice.reset();
     if (s_Instance == this) s_Instance = nullptr;
 }
 
@@ -63,7 +66,14 @@ void GIFElement::Reset() {
     m_Watermark = gifSettings.watermark;
     m_Time = 0;
     m_TimePerFrame = 1.0f / static_cast<float>(rate);
-    m_Height = gifSettings.m_height(device ? device->CameraAspect() : kCanvasAspect);
+    const CaptureDevice* source = device ? device : m_RendererDevice.get();
+    m_Height = gifSettings.m_height(source ? source->CameraAspect() : kCanvasAspect);
+}
+
+CaptureDevice* GIFElement::Device() {
+    if (device) return device;
+    if (!m_RendererDevice) m_RendererDevice = RendererCaptureDevice::ForRunningRenderer();
+    return m_RendererDevice.get();
 }
 
 void GIFElement::ReleaseCaptures() {
@@ -169,7 +179,8 @@ engine::Task GIFElement::PreProcess(std::shared_ptr<GifSaveJob> job, std::filesy
         GifFrame frame;
         frame.Width = capture->Width();
         frame.Height = capture->Height();
-        if (!device || !device->ReadBack(*capture, frame.Data) || !frame.IsWellFormed()) {
+        CaptureDevice* source = Device();
+        if (!source || !source->ReadBack(*capture, frame.Data) || !frame.IsWellFormed()) {
             AbandonSave(job, "a capture could not be read back");
             co_return;
         }

@@ -73,7 +73,8 @@ public:
     float TimePerFrame() const { return m_TimePerFrame; }
     int32_t CaptureWidth() const { return gifSettings.m_width; }
     int32_t CaptureHeight() const { return m_Height; }
-    CaptureDevice* Device() const { return device; }
+    // `device`, or the running renderer's game camera when none is set (null while no renderer runs).
+    CaptureDevice* Device();
 
     void Awake() override;
     void OnEnable() override;
@@ -95,6 +96,7 @@ private:
     float m_Time = 0;
     int32_t m_Height = 455;
     std::unique_ptr<CaptureBuffer> m_RecycledRenderTexture;
+    std::unique_ptr<CaptureDevice> m_RendererDevice;  // made when no device is set
     std::shared_ptr<const GifFrame> m_Watermark;
     std::string m_FilePath;
     std::shared_ptr<GifSaveJob> m_Job;    // the save being prepared or written

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "capture/recorder/RecordDebugOverlay.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
 
@@ -23,6 +25,15 @@ void Record::Start() {
 void Record::OnEnable() {
     // A wait stopped with this component goes on, so that every save is still answered.
     for (const auto& job : std::vector(waiting_)) StartCoroutine(WaitForWorker(job));
+}
+
+void Record::LateUpdate() {
+    // The overlay is made the first time it is asked for; it shows nothing while DEBUG is off.
+    if (!DEBUG || overlayMade_) return;
+    if (engine::Scene* scene = gameObject()->OwnerScene()) {
+        RecordDebugOverlay::Ensure(*scene);
+        overlayMade_ = true;
+    }
 }
 
 void Record::OnDestroy() {

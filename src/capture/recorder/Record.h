@@ -67,6 +67,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -78,6 +79,7 @@ private:
 
     std::shared_ptr<RecordProgress> shared_ = std::make_shared<RecordProgress>();
     std::vector<std::shared_ptr<GifSaveJob>> waiting_;
+    bool overlayMade_ = false;
 };
 
 }  // namespace capture

@@ -6,6 +6,14 @@
 
 namespace capture {
 
+Recorder::~Recorder() {
+    *self_ = nullptr;
+}
+
+bool Recorder::ElementAlive() const {
+    return gifElement && GIFElement::Instance() == gifElement;
+}
+
 void Recorder::OnEnable() {
     Hook();
 }
@@ -30,18 +38,21 @@ void Recorder::Hook() {
     Unhook();
     if (!device) return;
     hooked_ = device;
-    hookId_ = device->AddCameraHook([this] { OnCameraImage(); });
+    hookId_ = device->AddCameraHook([self = std::weak_ptr<Recorder*>(self_)] {
+        if (const auto recorder = self.lock(); recorder && *recorder) (*recorder)->OnCameraImage();
+    });
 }
 
 void Recorder::Unhook() {
-    if (hooked_) hooked_->RemoveCameraHook(hookId_);
+    if (hooked_ && ElementAlive()) hooked_->RemoveCameraHook(hookId_);
     hooked_ = nullptr;
     hookId_ = 0;
 }
 
 void Recorder::OnCameraImage() {
+    if (!hooked_ || !ElementAlive()) return;
     GIFElement* e = gifElement;
-    if (!e || !hooked_ || e->State != RecorderState::Recording) return;
+    if (e->State != RecorderState::Recording) return;
     e->m_Time += engine::Time::UnscaledDeltaTime();  // not affected by the game's time scale
     if (e->m_Time < e->m_TimePerFrame) return;
 

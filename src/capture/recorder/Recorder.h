@@ -1,6 +1,8 @@
 // The capture component of the game camera: after each camera image, maybe one scaled copy into the buffer.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 
 namespace capture {
@@ -15,6 +17,8 @@ class Recorder : public engine::Component {
 public:
     GIFElement* gifElement = nullptr;  // null: the scene's recorder object
 
+    ~Recorder() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -26,10 +30,15 @@ public:
 private:
     void Hook();
     void Unhook();
+    // The recorder object is still there (and with it the device it owns).
+    bool ElementAlive() const;
 
     CaptureDevice* hooked_ = nullptr;
     int hookId_ = 0;
     bool copyFailureLogged_ = false;
+    // What a camera hook calls back; cleared when this component goes, so a hook left in a device (whose
+    // recorder object went first) never reaches it.
+    std::shared_ptr<Recorder*> self_ = std::make_shared<Recorder*>(this);
 };
 
 }  // namespace capture
