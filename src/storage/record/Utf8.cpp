@@ -1,0 +1,97 @@
+#include "storage/record/Utf8.h"
+
+#include <cstdint>
+
+namespace storage {
+namespace {
+
+bool IsContinuation(uint8_t c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// The allowed range of the second byte for a lead byte (the first bytes that avoid overlong forms,
+// surrogates and values above U+10FFFF), or false for a byte that cannot start a sequence.
+bool SecondByteRange(uint8_t lead, uint8_t& lo, uint8_t& hi, size_t& length) {
+    lo = 0x80;
+    hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) lo = 0xA0;
+        if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) lo = 0x90;
+        if (lead == 0xF4) hi = 0x8F;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Bytes of the valid prefix of a sequence starting at text[0] (at least 1): the maximal subpart.
+size_t MaximalSubpart(std::string_view text) {
+    const auto lead = static_cast<uint8_t>(text[0]);
+    uint8_t lo, hi;
+    size_t length;
+    if (!SecondByteRange(lead, lo, hi, length)) return 1;
+    size_t n = 1;
+    if (n < text.size()) {
+        const auto c = static_cast<uint8_t>(text[n]);
+        if (c < lo || c > hi) return n;
+        ++n;
+    }
+    while (n < length && n < text.size() && IsContinuation(static_cast<uint8_t>(text[n]))) ++n;
+    return n;
+}
+
+}  // namespace
+
+size_t Utf8SequenceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<uint8_t>(text[0]);
+    if (lead < 0x80) return 1;
+    uint8_t lo, hi;
+    size_t length;
+    if (!SecondByteRange(lead, lo, hi, length) || text.size() < length) return 0;
+    const auto second = static_cast<uint8_t>(text[1]);
+    if (second < lo || second > hi) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(static_cast<uint8_t>(text[i]))) return 0;
+    }
+    return length;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (static_cast<uint8_t>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t n = Utf8SequenceLength(text.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string ToValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t n = Utf8SequenceLength(text.substr(i));
+        if (n > 0) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            out.append("\xEF\xBF\xBD");
+            i += MaximalSubpart(text.substr(i));
+        }
+    }
+    return out;
+}
+
+}  // namespace storage

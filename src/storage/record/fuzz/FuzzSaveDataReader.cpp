@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes to the stream reader and, as text, to the Base64 decoder; every input must give a
+// record or an error value. A record that reads must also survive being written and read again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+
+#include "storage/record/Base64.h"
+#include "storage/record/NrbfReader.h"
+#include "storage/record/NrbfWriter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> bytes(data, size);
+    auto record = storage::ReadSaveDataStream(bytes);
+    if (record) {
+        const auto again = storage::ReadSaveDataStream(storage::WriteSaveDataStream(record.Value()));
+        if (!again || !(again.Value() == record.Value())) std::abort();
+    }
+    (void)storage::DecodeBase64(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
