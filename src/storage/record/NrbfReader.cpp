@@ -1,7 +1,9 @@
 #include "storage/record/NrbfReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -39,16 +41,17 @@ enum class ObjectKind : uint8_t { String, Class, PrimitiveArray, ElementArray };
 // An object defined by the stream. Nothing is built from it but the record's members.
 struct Object {
     ObjectKind kind = ObjectKind::String;
+    uint8_t primitive = 0;        // PrimitiveArray
+    bool singleDimension = true;  // arrays: one dimension from index 0
     int32_t id = 0;
-    size_t offset = 0;
-    std::string_view text;   // String
     uint32_t classInfo = 0;  // Class
     uint32_t firstSlot = 0;  // Class, ElementArray: its value records in slots_
     uint32_t slotCount = 0;
-    uint8_t primitive = 0;          // PrimitiveArray
-    const uint8_t* data = nullptr;  // PrimitiveArray with fixed-size elements
-    size_t length = 0;              // arrays: number of elements
-    bool singleDimension = true;    // arrays: one dimension from index 0
+    size_t offset = 0;
+    const uint8_t* data = nullptr;  // String: its UTF-8 bytes; PrimitiveArray with fixed-size elements
+    size_t length = 0;              // String: bytes; arrays: number of elements
+
+    std::string_view Text() const { return {reinterpret_cast<const char*>(data), length}; }
 };
 
 struct MemberInfo {
@@ -94,8 +97,9 @@ private:
 
     size_t Left() const { return size_ - pos_; }
 
-    bool Need(size_t n, std::string_view what) {
-        if (n <= Left()) return true;
+    bool Need(size_t n, std::string_view what) { return n <= Left() || NeedFailed(n, what); }
+
+    [[gnu::noinline]] bool NeedFailed(size_t n, std::string_view what) {
         return Fail("stream ends inside " + std::string(what) + " (" + std::to_string(n) + " bytes needed, " +
                         std::to_string(Left()) + " left)",
                     pos_);
@@ -300,8 +304,11 @@ private:
                 Object o;
                 o.kind = ObjectKind::String;
                 o.offset = at;
-                if (!I32(o.id, "a BinaryObjectString record") || !String(o.text, "a string value"))
+                std::string_view text;
+                if (!I32(o.id, "a BinaryObjectString record") || !String(text, "a string value"))
                     return false;
+                o.data = reinterpret_cast<const uint8_t*>(text.data());
+                o.length = text.size();
                 return Add(o, index);
             }
             case RecordType::ClassWithId:
@@ -415,6 +422,18 @@ private:
         size_t covered = 0;
         while (covered < o.length) {
             Slot v;
+            if (Left() > 0 && data_[pos_] == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
+                // The common element, read without the general value dispatch.
+                const size_t at = pos_++;
+                uint32_t index;
+                if (!ObjectRecord(static_cast<uint8_t>(RecordType::BinaryObjectString), at, depth + 1,
+                                  index)) {
+                    return false;
+                }
+                values.push_back(Slot{SlotKind::Object, 0, index, at});
+                ++covered;
+                continue;
+            }
             if (!Value(depth, o.length - covered, v)) return false;
             values.push_back(v);
             covered += v.kind == SlotKind::NullRun ? static_cast<size_t>(v.value) : 1;
@@ -845,6 +864,10 @@ private:
     }
 
     static void CopyInts(const Object& a, int32_t* out) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (a.length > 0) std::memcpy(out, a.data, 4 * a.length);
+            return;
+        }
         for (size_t k = 0; k < a.length; ++k) {
             const uint8_t* p = a.data + 4 * k;
             out[k] = static_cast<int32_t>(uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) |
@@ -863,7 +886,7 @@ private:
             }
             if (e.kind == SlotKind::Object &&
                 objects_[static_cast<size_t>(e.value)].kind == ObjectKind::String) {
-                out[k].emplace(objects_[static_cast<size_t>(e.value)].text);
+                out[k].emplace(objects_[static_cast<size_t>(e.value)].Text());
             } else if (e.kind != SlotKind::Null) {
                 return Fail("entry " + std::to_string(k) + " of member " + std::string(f.name) + " holds " +
                                 Describe(e) + ", not a string",

@@ -1,5 +1,6 @@
 #include "storage/record/NrbfWriter.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -55,9 +56,11 @@ private:
     uint8_t* p_ = out_;
 };
 
-// Upper bound of a length-prefixed string's bytes, allowing for U+FFFD replacements (3 bytes for each bad
-// byte).
-size_t StringBound(std::string_view s) {
+// Upper bound of a length-prefixed string's bytes: exact for well-formed UTF-8, else allowing a U+FFFD
+// (3 bytes) for every byte.
+size_t StringBound(std::string_view s, bool& allValid) {
+    if (IsValidUtf8(s)) return 5 + s.size();
+    allValid = false;
     return 5 + 3 * s.size();
 }
 
@@ -109,39 +112,59 @@ const std::string& ClassLayout() {
     return layout;
 }
 
-// The string values written so far and their object ids: open addressing over string views of the record.
+// The string values written so far and their object ids: open addressing over the record's strings.
 class StringIds {
 public:
     explicit StringIds(size_t expected) {
         size_t capacity = 16;
-        while (capacity < expected * 2) capacity *= 2;
+        while (capacity < expected + expected / 2) capacity *= 2;
         slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
     }
 
     // The id of an earlier equal string, or 0 after remembering `id` for this one.
-    int32_t FindOrAdd(std::string_view s, int32_t id) {
-        const uint64_t h = Hash(s);
+    int32_t FindOrAdd(const std::string& s, int32_t id) {
+        const uint32_t h = Hash(s);
         for (size_t i = h & mask_;; i = (i + 1) & mask_) {
             Slot& slot = slots_[i];
             if (slot.id == 0) {
-                slot = {h, id, s};
+                slot = {h, id, &s};
                 return 0;
             }
-            if (slot.hash == h && slot.text == s) return slot.id;
+            if (slot.hash == h && *slot.text == s) return slot.id;
         }
     }
 
 private:
     struct Slot {
-        uint64_t hash = 0;
+        uint32_t hash = 0;
         int32_t id = 0;
-        std::string_view text;
+        const std::string* text = nullptr;
     };
-    static uint64_t Hash(std::string_view s) {
-        uint64_t h = 1469598103934665603ull;  // FNV-1a
-        for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
-        return h;
+    // Eight bytes per step: the record's strings are short, and a byte-wise hash would dominate the writer.
+    static uint32_t Hash(std::string_view s) {
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+        size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        uint64_t tail = 0;
+        if (s.size() >= 8) {
+            std::memcpy(&tail, s.data() + s.size() - 8, 8);  // the last eight bytes, overlapping
+        } else {
+            for (size_t k = 0; k < s.size(); ++k) tail |= uint64_t{static_cast<uint8_t>(s[k])} << (8 * k);
+        }
+        h ^= tail;
+        // Final mix (MurmurHash3's), so that every input bit reaches the low bits the table indexes with.
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return static_cast<uint32_t>(h);
     }
     std::vector<Slot> slots_;
     size_t mask_ = 0;
@@ -152,8 +175,9 @@ private:
 // as a reference to that one's id.
 class StringArrayWriter {
 public:
-    StringArrayWriter(ByteSink& sink, int32_t firstId, size_t expected)
-        : sink_(sink), nextId_(firstId), ids_(expected) {}
+    // `allValid`: every string is well-formed UTF-8 and needs no repair.
+    StringArrayWriter(ByteSink& sink, int32_t firstId, size_t expected, bool allValid)
+        : sink_(sink), nextId_(firstId), ids_(expected), allValid_(allValid) {}
 
     void Write(int32_t arrayId, const NullableString* entries, size_t count) {
         sink_.U8(RecordType::ArraySingleString);
@@ -190,7 +214,7 @@ private:
         previousId_ = id;
         sink_.U8(RecordType::BinaryObjectString);
         sink_.I32(id);
-        if (IsValidUtf8(s)) {
+        if (allValid_ || IsValidUtf8(s)) {
             sink_.String(s);
         } else {
             sink_.String(ToValidUtf8(s));
@@ -218,6 +242,7 @@ private:
     ByteSink& sink_;
     int32_t nextId_;
     StringIds ids_;
+    bool allValid_;
     std::string_view previous_;
     bool hasPrevious_ = false;
     int32_t previousId_ = 0;
@@ -285,7 +310,8 @@ std::vector<uint8_t> WriteSaveDataStream(const SaveData& record, std::string_vie
     const std::string& layout = ClassLayout();
 
     std::array<ArrayView, kSaveDataFieldCount> views{};
-    size_t bound = 17 + 5 + StringBound(libraryName) + 5 + layout.size() + 1;
+    bool allValid = true;
+    size_t bound = 17 + 5 + 5 + 3 * libraryName.size() + 5 + layout.size() + 1;
     size_t stringEntries = 0;
     for (int i = 0; i < kSaveDataFieldCount; ++i) {
         const FieldInfo& f = fields[i];
@@ -296,9 +322,13 @@ std::vector<uint8_t> WriteSaveDataStream(const SaveData& record, std::string_vie
         bound += 10;
         if (v.strings) {
             for (size_t k = 0; k < v.count; ++k) {
-                bound += v.strings[k] ? 5 + StringBound(*v.strings[k]) : 1;
+                if (v.strings[k]) {
+                    bound += 5 + StringBound(*v.strings[k], allValid);
+                    ++stringEntries;
+                } else {
+                    bound += 1;
+                }
             }
-            stringEntries += v.count;
         } else {
             bound += v.count * (v.ints ? 4 : 1);
         }
@@ -338,7 +368,7 @@ std::vector<uint8_t> WriteSaveDataStream(const SaveData& record, std::string_vie
         }
     }
 
-    StringArrayWriter strings(sink, nextId, stringEntries);
+    StringArrayWriter strings(sink, nextId, stringEntries, allValid);
     for (int i = 0; i < kSaveDataFieldCount; ++i) {
         if (arrayIds[i] == 0) continue;
         const ArrayView& v = views[i];
@@ -351,7 +381,11 @@ std::vector<uint8_t> WriteSaveDataStream(const SaveData& record, std::string_vie
         sink.I32(static_cast<int32_t>(v.count));
         if (v.ints) {
             sink.U8(static_cast<uint8_t>(PrimitiveType::Int32));
-            for (size_t k = 0; k < v.count; ++k) sink.I32(v.ints[k]);
+            if constexpr (std::endian::native == std::endian::little) {
+                sink.Bytes(v.ints, 4 * v.count);
+            } else {
+                for (size_t k = 0; k < v.count; ++k) sink.I32(v.ints[k]);
+            }
         } else {
             sink.U8(static_cast<uint8_t>(PrimitiveType::Boolean));
             if (v.figureBools) {

@@ -1,17 +1,18 @@
 #include "storage/record/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace storage {
 namespace {
 
-bool IsContinuation(uint8_t c) {
+inline bool IsContinuation(uint8_t c) {
     return (c & 0xC0) == 0x80;
 }
 
 // The allowed range of the second byte for a lead byte (the first bytes that avoid overlong forms,
 // surrogates and values above U+10FFFF), or false for a byte that cannot start a sequence.
-bool SecondByteRange(uint8_t lead, uint8_t& lo, uint8_t& hi, size_t& length) {
+inline bool SecondByteRange(uint8_t lead, uint8_t& lo, uint8_t& hi, size_t& length) {
     lo = 0x80;
     hi = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -64,15 +65,32 @@ size_t Utf8SequenceLength(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+    const size_t n = text.size();
     size_t i = 0;
-    while (i < text.size()) {
-        if (static_cast<uint8_t>(text[i]) < 0x80) {
+    while (i < n) {
+        // Plain ASCII, eight bytes at a time: the usual item code or text.
+        if (n - i >= 8) {
+            uint64_t block;
+            std::memcpy(&block, p + i, 8);
+            if ((block & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const uint8_t lead = p[i];
+        if (lead < 0x80) {
             ++i;
             continue;
         }
-        const size_t n = Utf8SequenceLength(text.substr(i));
-        if (n == 0) return false;
-        i += n;
+        uint8_t lo, hi;
+        size_t length;
+        if (!SecondByteRange(lead, lo, hi, length) || n - i < length) return false;
+        if (p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (size_t k = 2; k < length; ++k) {
+            if (!IsContinuation(p[i + k])) return false;
+        }
+        i += length;
     }
     return true;
 }
