@@ -1,6 +1,8 @@
 #include "storage/record/Base64.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace storage {
 namespace {
@@ -52,12 +54,13 @@ std::string EncodeBase64(std::span<const uint8_t> bytes) {
     size_t n = bytes.size();
     for (; n >= 3; n -= 3, src += 3, dst += 4) {
         const uint32_t group = (uint32_t{src[0]} << 16) | (uint32_t{src[1]} << 8) | src[2];
-        const uint16_t a = kPairs.pairs[group >> 12];
-        const uint16_t b = kPairs.pairs[group & 0xFFF];
-        dst[0] = static_cast<char>(a & 0xFF);
-        dst[1] = static_cast<char>(a >> 8);
-        dst[2] = static_cast<char>(b & 0xFF);
-        dst[3] = static_cast<char>(b >> 8);
+        const uint32_t chars =
+            uint32_t{kPairs.pairs[group >> 12]} | (uint32_t{kPairs.pairs[group & 0xFFF]} << 16);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(dst, &chars, 4);
+        } else {
+            for (int k = 0; k < 4; ++k) dst[k] = static_cast<char>(chars >> (8 * k));
+        }
     }
     if (n > 0) {
         const uint32_t group = (uint32_t{src[0]} << 16) | (n == 2 ? uint32_t{src[1]} << 8 : 0);

@@ -31,9 +31,9 @@ enum class SlotKind : uint8_t { Null, NullRun, Reference, Object, Primitive };
 struct Slot {
     SlotKind kind = SlotKind::Null;
     uint8_t primitive = 0;  // Primitive: its PrimitiveType
-    int64_t value = 0;      // Primitive: Int32 or Boolean value; Reference: the id; Object: object index;
+    int32_t value = 0;      // Primitive: Int32 or Boolean value; Reference: the id; Object: object index;
                             // NullRun: the number of nulls
-    size_t offset = 0;      // where the record starts
+    uint32_t offset = 0;    // where the record starts (streams are below 4 GiB)
 };
 
 enum class ObjectKind : uint8_t { String, Class, PrimitiveArray, ElementArray };
@@ -47,9 +47,9 @@ struct Object {
     uint32_t classInfo = 0;  // Class
     uint32_t firstSlot = 0;  // Class, ElementArray: its value records in slots_
     uint32_t slotCount = 0;
-    size_t offset = 0;
+    uint32_t offset = 0;
     const uint8_t* data = nullptr;  // String: its UTF-8 bytes; PrimitiveArray with fixed-size elements
-    size_t length = 0;              // String: bytes; arrays: number of elements
+    uint32_t length = 0;            // String: bytes; arrays: number of elements
 
     std::string_view Text() const { return {reinterpret_cast<const char*>(data), length}; }
 };
@@ -81,6 +81,8 @@ public:
 
     Result<SaveData> Run() {
         SaveData record;
+        if (size_ >= (size_t{1} << 32))
+            return DecodeError{"stream of " + std::to_string(size_) + " bytes is too large", 0};
         if (!ReadStream() || !Index() || !ResolveReferences() || !Map(record) || !CheckCounts(record)) {
             return *error_;
         }
@@ -423,14 +425,19 @@ private:
         while (covered < o.length) {
             Slot v;
             if (Left() > 0 && data_[pos_] == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
-                // The common element, read without the general value dispatch.
+                // The common element, a string object, read without the general value dispatch.
                 const size_t at = pos_++;
-                uint32_t index;
-                if (!ObjectRecord(static_cast<uint8_t>(RecordType::BinaryObjectString), at, depth + 1,
-                                  index)) {
-                    return false;
-                }
-                values.push_back(Slot{SlotKind::Object, 0, index, at});
+                int32_t id;
+                std::string_view text;
+                if (!I32(id, "a BinaryObjectString record") || !String(text, "a string value")) return false;
+                const auto index = static_cast<uint32_t>(objects_.size());
+                Object& str = objects_.emplace_back();
+                str.id = id;
+                str.offset = at;
+                str.data = reinterpret_cast<const uint8_t*>(text.data());
+                str.length = text.size();
+                values.push_back(
+                    Slot{SlotKind::Object, 0, static_cast<int32_t>(index), static_cast<uint32_t>(at)});
                 ++covered;
                 continue;
             }
@@ -518,7 +525,7 @@ private:
                 uint32_t index;
                 if (!ObjectRecord(type, at, depth + 1, index)) return false;
                 out.kind = SlotKind::Object;
-                out.value = index;
+                out.value = static_cast<int32_t>(index);
                 return true;
             }
             default:
@@ -537,7 +544,7 @@ private:
                             o.offset);
             }
             o.data = data_ + pos_;
-            pos_ += o.length * size;
+            pos_ += static_cast<size_t>(o.length) * size;
             return true;
         }
         if (o.length > Left()) {
@@ -681,10 +688,10 @@ private:
     bool ResolveReferences() {
         for (Slot& s : slots_) {
             if (s.kind != SlotKind::Reference) continue;
-            const auto index = Find(static_cast<int32_t>(s.value));
+            const auto index = Find(s.value);
             if (!index) return Fail("object id " + std::to_string(s.value) + " does not resolve", s.offset);
             s.kind = SlotKind::Object;
-            s.value = *index;
+            s.value = static_cast<int32_t>(*index);
         }
         return true;
     }
@@ -703,7 +710,7 @@ private:
             case SlotKind::Object:
                 break;
         }
-        const Object& o = objects_[static_cast<size_t>(v.value)];
+        const Object& o = objects_[static_cast<uint32_t>(v.value)];
         switch (o.kind) {
             case ObjectKind::String:
                 return "a string";
@@ -842,7 +849,7 @@ private:
 
     const Object* StringArray(const FieldInfo& f, const Slot& v, bool figure) {
         if (v.kind == SlotKind::Object) {
-            const Object& a = objects_[static_cast<size_t>(v.value)];
+            const Object& a = objects_[static_cast<uint32_t>(v.value)];
             if (a.kind == ObjectKind::ElementArray && a.singleDimension) {
                 return CheckLength(f, a, figure) ? &a : nullptr;
             }
@@ -853,7 +860,7 @@ private:
 
     const Object* PrimitiveArray(const FieldInfo& f, const Slot& v, PrimitiveType type, bool figure) {
         if (v.kind == SlotKind::Object) {
-            const Object& a = objects_[static_cast<size_t>(v.value)];
+            const Object& a = objects_[static_cast<uint32_t>(v.value)];
             if (a.kind == ObjectKind::PrimitiveArray && a.singleDimension &&
                 a.primitive == static_cast<uint8_t>(type)) {
                 return CheckLength(f, a, figure) ? &a : nullptr;
@@ -865,7 +872,7 @@ private:
 
     static void CopyInts(const Object& a, int32_t* out) {
         if constexpr (std::endian::native == std::endian::little) {
-            if (a.length > 0) std::memcpy(out, a.data, 4 * a.length);
+            if (a.length > 0) std::memcpy(out, a.data, size_t{4} * a.length);
             return;
         }
         for (size_t k = 0; k < a.length; ++k) {
@@ -885,8 +892,8 @@ private:
                 continue;
             }
             if (e.kind == SlotKind::Object &&
-                objects_[static_cast<size_t>(e.value)].kind == ObjectKind::String) {
-                out[k].emplace(objects_[static_cast<size_t>(e.value)].Text());
+                objects_[static_cast<uint32_t>(e.value)].kind == ObjectKind::String) {
+                out[k].emplace(objects_[static_cast<uint32_t>(e.value)].Text());
             } else if (e.kind != SlotKind::Null) {
                 return Fail("entry " + std::to_string(k) + " of member " + std::string(f.name) + " holds " +
                                 Describe(e) + ", not a string",

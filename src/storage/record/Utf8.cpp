@@ -64,19 +64,45 @@ size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+namespace {
+
+// True when the bytes [from, n) are all ASCII; reads them in at most two overlapping words.
+inline bool AsciiTail(const uint8_t* p, size_t from, size_t n) {
+    const size_t left = n - from;
+    if (left >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, p + from, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        return left <= 16 && ((a | b) & 0x8080808080808080ull) == 0;
+    }
+    if (left >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p + from, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        return ((a | b) & 0x80808080u) == 0;
+    }
+    uint8_t any = 0;
+    for (size_t k = from; k < n; ++k) any |= p[k];
+    return any < 0x80;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const uint8_t*>(text.data());
     const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
         // Plain ASCII, eight bytes at a time: the usual item code or text.
-        if (n - i >= 8) {
+        if (n - i > 16) {
             uint64_t block;
             std::memcpy(&block, p + i, 8);
             if ((block & 0x8080808080808080ull) == 0) {
                 i += 8;
                 continue;
             }
+        } else if (AsciiTail(p, i, n)) {
+            return true;
         }
         const uint8_t lead = p[i];
         if (lead < 0x80) {
