@@ -11,7 +11,7 @@
 
 namespace storage::test {
 
-struct MemberSpec {
+struct MemberDecl {
     std::string_view name;
     nrbf::BinaryType type;
     nrbf::PrimitiveType primitive = nrbf::PrimitiveType::Int32;  // for Primitive and PrimitiveArray
@@ -48,14 +48,14 @@ public:
     }
     // The class record's head; its member values follow.
     StreamBuilder& ClassWithTypes(int32_t id, std::string_view name,
-                                  std::initializer_list<MemberSpec> members, int32_t library = 2,
+                                  std::initializer_list<MemberDecl> members, int32_t library = 2,
                                   bool system = false) {
         Record(system ? nrbf::RecordType::SystemClassWithMembersAndTypes
                       : nrbf::RecordType::ClassWithMembersAndTypes);
         I32(id).String(name).I32(static_cast<int32_t>(members.size()));
-        for (const MemberSpec& m : members) String(m.name);
-        for (const MemberSpec& m : members) U8(static_cast<uint8_t>(m.type));
-        for (const MemberSpec& m : members) {
+        for (const MemberDecl& m : members) String(m.name);
+        for (const MemberDecl& m : members) U8(static_cast<uint8_t>(m.type));
+        for (const MemberDecl& m : members) {
             if (m.type == nrbf::BinaryType::Primitive || m.type == nrbf::BinaryType::PrimitiveArray) {
                 U8(static_cast<uint8_t>(m.primitive));
             }

@@ -53,7 +53,14 @@ std::string EncodeBase64(std::span<const uint8_t> bytes) {
     const uint8_t* src = bytes.data();
     size_t n = bytes.size();
     for (; n >= 3; n -= 3, src += 3, dst += 4) {
-        const uint32_t group = (uint32_t{src[0]} << 16) | (uint32_t{src[1]} << 8) | src[2];
+        uint32_t group;
+        if (std::endian::native == std::endian::little && n >= 4) {
+            uint32_t word;  // one load; the fourth byte belongs to the next group
+            std::memcpy(&word, src, 4);
+            group = __builtin_bswap32(word) >> 8;
+        } else {
+            group = (uint32_t{src[0]} << 16) | (uint32_t{src[1]} << 8) | src[2];
+        }
         const uint32_t chars =
             uint32_t{kPairs.pairs[group >> 12]} | (uint32_t{kPairs.pairs[group & 0xFFF]} << 16);
         if constexpr (std::endian::native == std::endian::little) {
@@ -96,9 +103,15 @@ Result<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
             }
         }
         const uint32_t group = a | b | c | d;
-        dst[0] = static_cast<uint8_t>(group >> 16);
-        dst[1] = static_cast<uint8_t>(group >> 8);
-        dst[2] = static_cast<uint8_t>(group);
+        if (std::endian::native == std::endian::little && g + 1 < fullGroups) {
+            // One 4-byte store in output order; its spare byte is overwritten by the next group.
+            const uint32_t word = __builtin_bswap32(group << 8);
+            std::memcpy(dst, &word, 4);
+        } else {
+            dst[0] = static_cast<uint8_t>(group >> 16);
+            dst[1] = static_cast<uint8_t>(group >> 8);
+            dst[2] = static_cast<uint8_t>(group);
+        }
     }
     if (padding > 0) {
         const size_t base = text.size() - 4;
