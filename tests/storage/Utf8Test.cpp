@@ -1,0 +1,57 @@
+// The UTF-8 checks that keep broken text out of records (reader) and repair it on the way in (writer).
+#include <gtest/gtest.h>
+
+#include "storage/record/Utf8.h"
+
+namespace storage {
+namespace {
+
+TEST(Utf8, WellFormedAndIllFormedSequences) {
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    for (const Case& c : {
+             Case{"", true},
+             Case{"plain ascii", true},
+             Case{"\xC3\xA4", true},           // ä
+             Case{"\xE2\x82\xAC", true},       // €
+             Case{"\xF0\x9F\x98\x80", true},   // 😀
+             Case{"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+             Case{"\xC0\xAF", false},          // overlong '/'
+             Case{"\xE0\x80\xAF", false},      // overlong
+             Case{"\xED\xA0\x80", false},      // surrogate U+D800
+             Case{"\xF4\x90\x80\x80", false},  // above U+10FFFF
+             Case{"\xF5\x80\x80\x80", false},
+             Case{"\x80", false},      // lone continuation
+             Case{"\xE2\x82", false},  // cut short
+             Case{"\xFF", false},
+         }) {
+        EXPECT_EQ(IsValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);
+    }
+}
+
+// The ASCII fast paths read words; a bad byte must be found at every position of strings around word sizes.
+TEST(Utf8, BadByteFoundAtEveryPosition) {
+    for (size_t length = 1; length <= 40; ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            std::string text(length, 'a');
+            text[at] = '\x80';
+            EXPECT_FALSE(IsValidUtf8(text)) << length << " " << at;
+            text[at] = 'b';
+            EXPECT_TRUE(IsValidUtf8(text));
+        }
+    }
+}
+
+TEST(Utf8, RepairReplacesEachIllFormedPartOnce) {
+    EXPECT_EQ(ToValidUtf8("ok"), "ok");
+    EXPECT_EQ(ToValidUtf8("a\xE2\x82z"), "a\xEF\xBF\xBDz") << "a cut sequence is one replacement";
+    EXPECT_EQ(ToValidUtf8("\xFF\xFE"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(ToValidUtf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
+        << "surrogates byte by byte";
+    EXPECT_TRUE(IsValidUtf8(ToValidUtf8("x\xC0\xAF\xF0\x9F\x98")));
+}
+
+}  // namespace
+}  // namespace storage
