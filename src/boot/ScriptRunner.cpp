@@ -35,6 +35,8 @@ bool ReadText(const engine::GameObject& object, std::string& out) {
 
 ScriptResult RunScript(GameHost& host, const Script& script) {
     Player player(host);
+    // The first line sees the scene as a player does: started and drawn once.
+    host.StepFrames(1);
     auto find = [&](const std::string& name) { return host.Engine().Scenes().Find(name); };
     for (const ScriptLine& line : script.lines) {
         ScriptResult fail;

@@ -329,3 +329,32 @@ TEST(Jpeg, BadInputGivesEmptyResultsNotCrashes) {
 }
 
 }  // namespace
+
+namespace render_test {
+
+// Translucent images drawn at their own size read their source row straight or mirrored; every column of the
+// mirrored copy must equal the opposite column of the straight one, tail pixels (width not a multiple of four)
+// included, and nothing may come from outside the sprite's rectangle in its sheet.
+TEST_F(RenderTest, TranslucentImagesAtTheirOwnSizeMirrorColumnByColumn) {
+    auto sheet = MakeSprite(24, 3, [](int x, int) {
+        if (x < 5 || x >= 12) return 0x00FF00FFu;  // opaque green outside the sprite
+        return (static_cast<uint32_t>(30 * (x - 4)) << 24) | 0x00004080u;  // red ramp, blue 0x40, alpha 128
+    });
+    auto sprite = std::make_shared<Sprite>(*sheet);
+    sprite->x = 5;
+    sprite->width = 7;
+    Image* straight = AddImage(nullptr, -100.5f, 0.5f, 7, 3);
+    straight->sprite = sprite;
+    Image* mirrored = AddImage(nullptr, 100.5f, 0.5f, 7, 3);
+    mirrored->sprite = sprite;
+    mirrored->gameObject()->SetLocalScale(Vec2{-1, 1});
+    Draw();
+    for (int k = 0; k < 7; ++k) {
+        Rgb s = At(-104 + k, 0), m = At(97 + (6 - k), 0);
+        ExpectNear(m, s, 0, "column " + std::to_string(k));
+        EXPECT_EQ(s.g, 0) << "column " << k << " read outside the sprite";
+        EXPECT_NEAR(s.r, 30 * (k + 1) * 128 / 255, 1) << "column " << k;
+    }
+}
+
+}  // namespace render_test

@@ -13,6 +13,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextSystem.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -23,24 +24,6 @@ struct TextRenderState {
 };
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes one code point at s[i]; returns its length in bytes (1 for an invalid byte, with cp = U+FFFD).
 size_t DecodeUtf8(const std::string& s, size_t i, uint32_t& cp) {
@@ -109,7 +92,7 @@ std::string SanitiseUtf8(const std::string& in) {
         uint32_t cp;
         i += DecodeUtf8(in, i, cp);
         if (cp == '\t') cp = ' ';
-        if (cp == '\n' || cp >= 0x20) AppendUtf8(out, cp);
+        if (cp == '\n' || cp >= 0x20) utf8::Append(out, static_cast<char32_t>(cp));
     }
     return out;
 }

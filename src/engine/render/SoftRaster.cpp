@@ -29,23 +29,24 @@ inline uint32_t Over(uint32_t s, uint32_t d) {
     return s + Scale(d, 255 - (s >> 24));
 }
 
-// Source-over of one row of gathered source pixels; four at a time where SSE2 is there.
-void OverRow(const uint32_t* srow, const int* cols, uint32_t* drow, int n) {
+// Source-over of one row of source pixels; four at a time where SSE2 is there. `load4(i)` gives the source
+// pixels of destination pixels i .. i + 3 and `at(i)` one of them, so rows drawn at their own size (straight
+// or mirrored) read their source contiguously while scaled rows gather column by column.
+template <typename Load4, typename At>
+inline void OverRowWith(uint32_t* drow, int n, Load4 load4, At at) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
-        const __m128i s =
-            _mm_setr_epi32(static_cast<int>(srow[cols[i]]), static_cast<int>(srow[cols[i + 1]]),
-                           static_cast<int>(srow[cols[i + 2]]), static_cast<int>(srow[cols[i + 3]]));
-        const int high = _mm_movemask_epi8(s) & 0x8888;  // top bit of each alpha byte
-        __m128i a = _mm_srli_epi32(s, 24);
-        const __m128i isOpaque = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-        if (_mm_movemask_epi8(isOpaque) == 0xFFFF) {
+        const __m128i s = load4(i);
+        const __m128i a32 = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, alphaMask)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + i), s);
             continue;
         }
-        if (high == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) continue;
+        __m128i a = _mm_srli_epi32(s, 24);
         a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
         const __m128i inv = _mm_sub_epi16(c255, a);
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drow + i));
@@ -57,15 +58,67 @@ void OverRow(const uint32_t* srow, const int* cols, uint32_t* drow, int n) {
         hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + i), _mm_add_epi8(s, _mm_packus_epi16(lo, hi)));
     }
+#else
+    (void)load4;
 #endif
     for (; i < n; ++i) {
-        const uint32_t s = srow[cols[i]];
+        const uint32_t s = at(i);
         const uint32_t a = s >> 24;
         if (a == 255)
             drow[i] = s;
         else if (a != 0)
             drow[i] = Over(s, drow[i]);
     }
+}
+
+#if defined(__SSE2__)
+using Quad = __m128i;
+#else
+using Quad = int;
+#endif
+
+// Source pixels gathered column by column (scaled rows).
+void OverRow(const uint32_t* srow, const int* cols, uint32_t* drow, int n) {
+    OverRowWith(
+        drow, n,
+        [&](int i) -> Quad {
+#if defined(__SSE2__)
+            return _mm_setr_epi32(static_cast<int>(srow[cols[i]]), static_cast<int>(srow[cols[i + 1]]),
+                                  static_cast<int>(srow[cols[i + 2]]), static_cast<int>(srow[cols[i + 3]]));
+#else
+            return i;
+#endif
+        },
+        [&](int i) { return srow[cols[i]]; });
+}
+
+// The source row read left to right; first is the source pixel of destination pixel 0.
+void OverRowStraight(const uint32_t* first, uint32_t* drow, int n) {
+    OverRowWith(
+        drow, n,
+        [&](int i) -> Quad {
+#if defined(__SSE2__)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+#else
+            return i;
+#endif
+        },
+        [&](int i) { return first[i]; });
+}
+
+// The source row read right to left (a mirrored image at its own size); first is its rightmost pixel.
+void OverRowMirrored(const uint32_t* first, uint32_t* drow, int n) {
+    OverRowWith(
+        drow, n,
+        [&](int i) -> Quad {
+#if defined(__SSE2__)
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first - i - 3));
+            return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
+#else
+            return i;
+#endif
+        },
+        [&](int i) { return first[-i]; });
 }
 
 inline int Round(float v) {
@@ -131,6 +184,7 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
     }
     const bool plain = tint.White() && tint.a == 255;
     const bool unscaled = !flipX && columns_[n - 1] - columns_[0] == n - 1;
+    const bool mirroredUnscaled = flipX && columns_[0] - columns_[n - 1] == n - 1;
     const bool opaque = src.opaque;
     // Tint and alpha folded into one factor per channel of the premultiplied source.
     const uint32_t fr = Mul255(tint.r, tint.a), fg = Mul255(tint.g, tint.a), fb = Mul255(tint.b, tint.a);
@@ -146,6 +200,10 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
             std::copy_n(srow + cols[0], n, drow);
         } else if (plain && opaque) {
             for (int i = 0; i < n; ++i) drow[i] = srow[cols[i]];
+        } else if (plain && unscaled) {
+            OverRowStraight(srow + cols[0], drow, n);
+        } else if (plain && mirroredUnscaled) {
+            OverRowMirrored(srow + cols[0], drow, n);
         } else if (plain) {
             OverRow(srow, cols, drow, n);
         } else {
