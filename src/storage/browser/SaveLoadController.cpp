@@ -51,10 +51,16 @@ bool ParsePageNumber(const std::string& text, long long& out) {
 // --- lifecycle ---
 
 void SaveLoadController::Start() {
-    StartUp();
+    if (!startedUp_) StartUp();
+}
+
+void SaveLoadController::EnsureStarted() {
+    // A press that reaches the panel in the frame it was first shown comes before its start step.
+    if (!startedUp_) StartUp();
 }
 
 void SaveLoadController::StartUp() {
+    startedUp_ = true;
     iMaxData = iMaxPage * iSlotsPerPage;
     sDatas = storage::ReadAllSlotTexts();
     sDatas.resize(static_cast<size_t>(iMaxData), std::string(storage::kEmptySlotText));
@@ -117,6 +123,7 @@ void SaveLoadController::SetTitleHints() {
 
 void SaveLoadController::OnClickNext() {
     PlayClick();
+    EnsureStarted();
     if (iPage + 1 >= iMaxPage) return;
     SetPageIndices(iPage + 1);
     ShowPage();
@@ -124,12 +131,14 @@ void SaveLoadController::OnClickNext() {
 
 void SaveLoadController::OnClickBefore() {
     PlayClick();
+    EnsureStarted();
     if (iPage - 1 < 0) return;
     SetPageIndices(iPage - 1);
     ShowPage();
 }
 
 void SaveLoadController::CallbackSearchPage(const std::string& text) {
+    EnsureStarted();
     long long page = 0;
     // Text that is no number leaves the page as it is, like a number out of range.
     if (!ParsePageNumber(text, page) || page < 1 || page > iMaxPage) {
@@ -154,6 +163,7 @@ void SaveLoadController::OnClickSave(int position) {
     PlayClick();
     publisher::SelfGameWorks(0);
     if (position < 0 || position > 2) return;
+    EnsureStarted();
     iCurrentIndex = SlotAt(position);
     if (sDatas[static_cast<size_t>(iCurrentIndex)] != storage::kEmptySlotText) {
         if (IC_Controller) IC_Controller->SaveOverwrite(position);
@@ -163,6 +173,7 @@ void SaveLoadController::OnClickSave(int position) {
 }
 
 void SaveLoadController::SaveData(int /*position*/) {
+    EnsureStarted();
     if (!GC_Controller || iCurrentIndex < 0 || iCurrentIndex >= iMaxData) return;
     storage::FillFromEditor(SD_Data, *GC_Controller);
     sDatas[static_cast<size_t>(iCurrentIndex)] = storage::WriteSlot(iCurrentIndex, SD_Data);
@@ -177,6 +188,7 @@ void SaveLoadController::OnClickLoad(int position) {
     PlayClick();
     publisher::SelfGameWorks(1);
     if (position < 0 || position > 2) return;
+    EnsureStarted();
     iCurrentIndex = SlotAt(position);
     const std::string& text = sDatas[static_cast<size_t>(iCurrentIndex)];
     if (text == storage::kEmptySlotText) {
@@ -206,6 +218,7 @@ void SaveLoadController::OnClickDelete(int position) {
 
 void SaveLoadController::DeleteData(int position) {
     if (position < 0 || position > 2) return;
+    EnsureStarted();
     Show(GO_Empty[position], true);
     Show(GO_Miniature[position], false);
     Show(GO_Damaged[position], false);

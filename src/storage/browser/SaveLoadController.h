@@ -107,6 +107,7 @@ public:
 
 private:
     void PlayClick();
+    void EnsureStarted();
     void SetPageIndices(int page);
     void SetPreviewPart(int b, engine::GameObject* image, int category, const std::string& code);
     void SetPreviewMirror(bool flag, engine::GameObject* image);
@@ -117,6 +118,7 @@ private:
     void PlaceHolders(int position);
 
     std::array<SlotLook, 3> looks_{};
+    bool startedUp_ = false;
 };
 
 // Parses a page number typed into the page field: an optional sign and decimal digits, nothing else.

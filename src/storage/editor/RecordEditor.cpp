@@ -84,8 +84,8 @@ std::string ShownItemCode(const engine::GameObject& object) {
 }
 
 std::string SpeechBubbleText(const engine::GameObject& bubble) {
-    if (const auto* field = BubbleField(bubble); field && !field->GetText().empty()) return field->GetText();
     const auto* field = BubbleField(bubble);
+    if (field && !field->GetText().empty()) return field->GetText();
     const engine::Text* label = field && field->textComponent
                                     ? field->textComponent
                                     : bubble.GetComponentInChildren<engine::Text>(true);

@@ -140,6 +140,16 @@ TEST_F(SaveLoadTest, ATitleTypedIntoAnEmptySlotStaysSurvivesASaveAndIsShownWithI
     EXPECT_EQ(H().TextOf("IF_Title2"), "제목 😀 one");
 }
 
+TEST_F(SaveLoadTest, APressInTheFrameThePanelFirstOpensFindsItsSlotsRead) {
+    Start({.currentData = 9, .slots = {{10, "taken?"}}});
+    H().Press("GO_ButtonMenu");
+    H().Frames(1);
+    H().Press("OnClickSaveLoad");
+    Panel().OnClickSave(1);  // before the panel's start step has run
+    EXPECT_TRUE(H().Shown("GO_ButtonOverwrite")) << "slot 11 is taken and asks first";
+    EXPECT_EQ(Panel().iPage, 3);
+}
+
 TEST_F(SaveLoadTest, TitleHintsFollowTheLanguageEachTimeThePanelOpens) {
     Start({.language = 1});
     OpenPanel();
