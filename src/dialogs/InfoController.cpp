@@ -127,6 +127,10 @@ void InfoController::LoadEmpty() {
     Open(info_texts::kLoadEmpty, Sound::None, true, {.okay = true});
 }
 
+void InfoController::LoadDamaged() {
+    Open(info_texts::kLoadDamaged, Sound::Warning, true, {.okay = true});
+}
+
 void InfoController::FailedSearch() {
     Open(info_texts::kFailedSearch, Sound::Warning, true, {.okay = true});
 }

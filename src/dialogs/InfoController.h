@@ -67,6 +67,8 @@ public:
     void SaveOverwrite(int position);
     void DeleteSave(int position);
     void LoadEmpty();
+    // A slot whose stored text cannot be read back into an outfit.
+    void LoadDamaged();
     void FailedSearch();
     void Warning(int kind);
     void DeleteAllItems(int kind);

@@ -8,6 +8,8 @@ const Wordings kSaveOverwrite{"저장된 데이터가 있습니다.\n덮어쓰�
 const Wordings kDeleteSave{"데이터를 삭제하겠습니까?", "データを削除しますか？", "确定删除本套造型吗？"};
 const Wordings kLoadEmpty{"저장된 데이터가 없습니다.", "セーブされているデータがありません。",
                           "无保存造型。"};
+const Wordings kLoadDamaged{"저장된 데이터를 읽을 수 없습니다.", "セーブデータを読み込めませんでした。",
+                            "存档数据已损坏，无法载入。"};
 const Wordings kFailedSearch{"1 에서 200 사이의 숫자를 입력해 주세요.",
                              "1から200までの数字を入力してください。", "请输入1~200之间的数字."};
 const Wordings kWarningReset{"저장되지 않은 데이터는 모두 삭제됩니다.\n초기화 하겠습니까?",

@@ -15,8 +15,8 @@ struct Wordings {
 
 // The texts of the message window, by message.
 namespace info_texts {
-extern const Wordings kSaveOverwrite, kDeleteSave, kLoadEmpty, kFailedSearch, kWarningReset, kWarningExit,
-    kFailDelete, kLimitItemMaxcount, kCompletePicture, kCompleteMovie, kMovieFail;
+extern const Wordings kSaveOverwrite, kDeleteSave, kLoadEmpty, kLoadDamaged, kFailedSearch, kWarningReset,
+    kWarningExit, kFailDelete, kLimitItemMaxcount, kCompletePicture, kCompleteMovie, kMovieFail;
 // Delete-all question by free-item kind 0-4 (other items, wings, animals, speech bubbles, letters);
 // nullptr for another kind.
 const Wordings* DeleteAllItems(int kind);

@@ -14,6 +14,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "storage/browser/SaveLoadController.h"
+#include "storage/browser/SaveLoadWindow.h"
 
 namespace scenes {
 
@@ -72,11 +74,13 @@ void BuildGameScene(engine::Scene& scene) {
                                      [] { Flag(&pelora::Singleton::bShowSettingPopup); });
     gc->GO_WindowTutorial = AddWindow(screen.canvas, "GO_WindowTutorial", "Tutorial",
                                       [] { Flag(&pelora::Singleton::bShowTutorialPopup); });
-    // The save/load browser stops no clock; leaving it hands the screen back to the editor.
-    gc->GO_SaveLoad = AddWindow(screen.canvas, "GO_SaveLoad", "Save / Load", [gc] { gc->ExitSaveLoad(); });
+    pelora::SaveLoadController* saveLoad = pelora::BuildSaveLoadWindow(screen.canvas, sounds, gc);
+    gc->GO_SaveLoad = saveLoad->gameObject();
 
     pelora::InfoController* info = pelora::BuildInfoWindow(screen.canvas, sounds);
     info->GC_Controller = gc;
+    info->SL_Controller = saveLoad;
+    saveLoad->IC_Controller = info;
     gc->GO_WindowInfo = info->gameObject();
 }
 

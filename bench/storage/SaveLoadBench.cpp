@@ -1,0 +1,100 @@
+// The save/load panel in the booted game (headless): saving one slot from the editor (fill, serialise,
+// Base64, write, flush, and the slot's miniature drawn again) with 0 and with 600 occupied slots, and the
+// panel's first opening with 600 occupied slots (every slot read, the first page drawn).
+// Goals: a save within 2 ms, the two saves within 1.5x of each other; the first opening within 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "boot/GameHost.h"
+#include "editor/GameController.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "storage/browser/SaveLoadController.h"
+#include "storage/record/RecordParts.h"
+#include "storage/record/SaveDataCodec.h"
+#include "storage/record/SlotKeys.h"
+
+namespace {
+
+// A scene with items of every free-item kind, saved into the slots that are occupied.
+std::string OccupiedText() {
+    storage::SaveData r;
+    r.CreateMultiItemArrays(storage::kMaxItemCount);
+    for (const storage::FreeItemKind& kind : storage::FreeItemKinds()) {
+        r.*kind.count = 20;
+        for (int i = 0; i < 20; ++i) (r.*kind.code)[static_cast<size_t>(i)] = std::string(kind.name);
+    }
+    return storage::EncodeSaveData(r);
+}
+
+struct Game {
+    std::filesystem::path data;
+    std::unique_ptr<boot::GameHost> host;
+    pelora::SaveLoadController* panel = nullptr;
+    pelora::GameController* gc = nullptr;
+};
+
+std::unique_ptr<Game> Boot(int occupied, benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    auto game = std::make_unique<Game>();
+    game->data =
+        std::filesystem::temp_directory_path() / ("pelora-saveload-bench-" + std::to_string(occupied));
+    std::filesystem::remove_all(game->data);
+    {
+        engine::PrefsStore seed(game->data);
+        seed.SetInt("Tutorial", 0);
+        const std::string text = OccupiedText();
+        for (int n = 0; n < occupied; ++n) seed.SetString(storage::SlotKey(n), text);
+        seed.Save();
+    }
+    boot::HostConfig config;
+    config.headless = true;
+    config.assetDir = PELORA_ASSET_DIR;
+    config.dataDir = game->data;
+    config.startScene = "04.Game";
+    game->host = std::make_unique<boot::GameHost>(config);
+    std::string error;
+    if (!game->host->Boot(error)) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    game->host->StepFrames(5);
+    game->gc = pelora::GameController::Instance;
+    // A scene worth saving: a few items of each free kind.
+    for (int c = 17; c <= 21; ++c) {
+        game->gc->OnClickCategory(c);
+        for (int i = 0; i < 4; ++i) game->gc->OnClickMultiItems(i);
+    }
+    game->gc->OnClickSaveLoad();
+    game->host->StepFrames(2);
+    game->panel = game->gc->GO_SaveLoad->GetComponent<pelora::SaveLoadController>();
+    return game;
+}
+
+void BM_SaveOneSlot(benchmark::State& state) {
+    auto game = Boot(static_cast<int>(state.range(0)), state);
+    if (!game) return;
+    // Slot 1 of the first page; the save the message window runs after the overwrite answer.
+    game->panel->iCurrentIndex = game->panel->SlotAt(1);
+    for (auto _ : state) game->panel->SaveData(1);
+    game->host.reset();
+    std::filesystem::remove_all(game->data);
+}
+BENCHMARK(BM_SaveOneSlot)->Arg(0)->Arg(600)->ArgName("occupied")->Unit(benchmark::kMillisecond);
+
+void BM_FirstOpening(benchmark::State& state) {
+    auto game = Boot(600, state);
+    if (!game) return;
+    for (auto _ : state) game->panel->StartUp();
+    game->host.reset();
+    std::filesystem::remove_all(game->data);
+}
+BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,238 @@
+// SaveLoadController: start-up, pages, titles, and the save, load and delete of a slot.
+#include "storage/browser/SaveLoadController.h"
+
+#include <charconv>
+
+#include "app/PublisherMoments.h"
+#include "app/Singleton.h"
+#include "app/SoundsController.h"
+#include "editor/GameController.h"
+#include "editor/ItemAssets.h"
+#include "engine/log/Log.h"
+#include "engine/render/Graphic.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/InputField.h"
+#include "storage/browser/SaveSlots.h"
+#include "storage/browser/WorksEvent.h"
+#include "storage/editor/CurrentSlot.h"
+#include "storage/editor/RecordEditor.h"
+#include "storage/record/SaveDataCodec.h"
+#include "storage/record/SlotKeys.h"
+
+namespace pelora {
+
+namespace {
+
+void Show(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+int Language() {
+    return Singleton::instance ? Singleton::instance->GetLanguage() : 0;
+}
+
+// One second of real time after the panel was shown, if it still is, the "game_win" advert is asked for.
+engine::Task GameWinAfterOneSecond(SaveLoadController* panel) {
+    co_await engine::WaitForSecondsRealtime(1.0);
+    if (panel->IsShowAd) publisher::OpenAd("game_win");
+}
+
+}  // namespace
+
+bool ParsePageNumber(const std::string& text, long long& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    if (begin == end || (*begin == '-' && begin + 1 == end)) return false;
+    const auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// --- lifecycle ---
+
+void SaveLoadController::Start() {
+    if (!startedUp_) StartUp();
+}
+
+void SaveLoadController::EnsureStarted() {
+    // A press that reaches the panel in the frame it was first shown comes before its start step.
+    if (!startedUp_) StartUp();
+}
+
+void SaveLoadController::StartUp() {
+    startedUp_ = true;
+    iMaxData = iMaxPage * iSlotsPerPage;
+    sDatas = storage::ReadAllSlotTexts();
+    sDatas.resize(static_cast<size_t>(iMaxData), std::string(storage::kEmptySlotText));
+    SD_Data = storage::SaveData();
+    SD_Data.CreateMultiItemArrays(GC_Controller ? GC_Controller->GetMaxItemCount() : storage::kMaxItemCount);
+    SP_Body = assets::Sheet("UI/Body");
+    const int current = storage::GetCurrentSlot();
+    SetPageIndices(current >= 0 && current < iMaxData ? current / iSlotsPerPage : 0);
+    ShowPage();
+    SetTitleHints();
+}
+
+void SaveLoadController::OnEnable() {
+    IsShowAd = true;
+    StartCoroutine(GameWinAfterOneSecond(this));
+    // A language changed since the last opening shows up in the hints.
+    if (bTitleHintSet) SetTitleHints();
+}
+
+void SaveLoadController::OnDisable() {
+    IsShowAd = false;
+}
+
+void SaveLoadController::PlayClick() {
+    if (SC_Sounds) SC_Sounds->PlayClick();
+}
+
+int SaveLoadController::SlotAt(int position) const {
+    return position == 0 ? iFirstIndex : position == 1 ? iSecondIndex : iThirdIndex;
+}
+
+void SaveLoadController::SetPageIndices(int page) {
+    iPage = page;
+    iFirstIndex = iSlotsPerPage * page;
+    iSecondIndex = iFirstIndex + 1;
+    iThirdIndex = iFirstIndex + 2;
+}
+
+// --- page ---
+
+void SaveLoadController::ShowPage() {
+    if (IF_Page) IF_Page->SetTextWithoutNotify(std::to_string(iPage + 1));
+    for (int i = 0; i < 3; ++i) {
+        const int slot = SlotAt(i);
+        if (Txt_Data[i]) Txt_Data[i]->text = std::to_string(slot + 1);
+        if (IF_Title[i]) IF_Title[i]->SetTextWithoutNotify(storage::ReadTitle(slot));
+        ShowSlotPreview(i, slot);
+    }
+}
+
+void SaveLoadController::SetTitleHints() {
+    const int language = Language();
+    const char* hint = language == 2   ? "터치하여 제목을 입력하세요..."
+                       : language == 1 ? "タッチしてタイトルを入力してください。。。"
+                                       : "Touch to enter a title...";
+    for (engine::Text* t : Txt_Touch)
+        if (t) t->text = hint;
+    bTitleHintSet = true;
+}
+
+void SaveLoadController::OnClickNext() {
+    PlayClick();
+    EnsureStarted();
+    if (iPage + 1 >= iMaxPage) return;
+    SetPageIndices(iPage + 1);
+    ShowPage();
+}
+
+void SaveLoadController::OnClickBefore() {
+    PlayClick();
+    EnsureStarted();
+    if (iPage - 1 < 0) return;
+    SetPageIndices(iPage - 1);
+    ShowPage();
+}
+
+void SaveLoadController::CallbackSearchPage(const std::string& text) {
+    EnsureStarted();
+    long long page = 0;
+    // Text that is no number leaves the page as it is, like a number out of range.
+    if (!ParsePageNumber(text, page) || page < 1 || page > iMaxPage) {
+        if (IF_Page) IF_Page->SetTextWithoutNotify(std::to_string(iPage + 1));
+        if (IC_Controller) IC_Controller->FailedSearch();
+        return;
+    }
+    SetPageIndices(static_cast<int>(page) - 1);
+    ShowPage();
+}
+
+void SaveLoadController::CallbackEnterTitle(int position) {
+    if (position < 0 || position > 2) return;
+    iCurrentIndex = SlotAt(position);
+    const std::string title = IF_Title[position] ? IF_Title[position]->GetText() : std::string();
+    storage::WriteTitle(iCurrentIndex, title);
+}
+
+// --- save, load, delete ---
+
+void SaveLoadController::OnClickSave(int position) {
+    PlayClick();
+    publisher::SelfGameWorks(0);
+    if (position < 0 || position > 2) return;
+    EnsureStarted();
+    iCurrentIndex = SlotAt(position);
+    if (sDatas[static_cast<size_t>(iCurrentIndex)] != storage::kEmptySlotText) {
+        if (IC_Controller) IC_Controller->SaveOverwrite(position);
+        return;
+    }
+    SaveData(position);
+}
+
+void SaveLoadController::SaveData(int /*position*/) {
+    EnsureStarted();
+    if (!GC_Controller || iCurrentIndex < 0 || iCurrentIndex >= iMaxData) return;
+    storage::FillFromEditor(SD_Data, *GC_Controller);
+    sDatas[static_cast<size_t>(iCurrentIndex)] = storage::WriteSlot(iCurrentIndex, SD_Data);
+    storage::SetCurrentSlot(iCurrentIndex);
+    engine::Log::Info("SaveLoadController: saved slot " + std::to_string(iCurrentIndex + 1));
+    // The slot is redrawn where it is shown (the page stays while a question is open).
+    for (int i = 0; i < 3; ++i)
+        if (SlotAt(i) == iCurrentIndex) ShowSlotPreview(i, iCurrentIndex);
+}
+
+void SaveLoadController::OnClickLoad(int position) {
+    PlayClick();
+    publisher::SelfGameWorks(1);
+    if (position < 0 || position > 2) return;
+    EnsureStarted();
+    iCurrentIndex = SlotAt(position);
+    const std::string& text = sDatas[static_cast<size_t>(iCurrentIndex)];
+    if (text == storage::kEmptySlotText) {
+        if (IC_Controller) IC_Controller->LoadEmpty();
+        return;
+    }
+    auto decoded = storage::DecodeSaveData(text);
+    if (!decoded) {
+        engine::Log::Error("SaveLoadController: slot " + std::to_string(iCurrentIndex + 1) + " (" +
+                           storage::SlotKey(iCurrentIndex) +
+                           ") cannot be loaded: " + decoded.Error().Describe());
+        if (IC_Controller) IC_Controller->LoadDamaged();
+        return;
+    }
+    if (!GC_Controller) return;
+    SD_Data = std::move(decoded).Value();
+    storage::ApplyToEditor(SD_Data, *GC_Controller, iCurrentIndex);
+    engine::Log::Info("SaveLoadController: loaded slot " + std::to_string(iCurrentIndex + 1));
+    GC_Controller->ExitSaveLoad();
+}
+
+void SaveLoadController::OnClickDelete(int position) {
+    PlayClick();
+    if (position < 0 || position > 2) return;
+    if (IC_Controller) IC_Controller->DeleteSave(position);
+}
+
+void SaveLoadController::DeleteData(int position) {
+    if (position < 0 || position > 2) return;
+    EnsureStarted();
+    Show(GO_Empty[position], true);
+    Show(GO_Miniature[position], false);
+    Show(GO_Damaged[position], false);
+    looks_[static_cast<size_t>(position)] = SlotLook::Empty;
+    iCurrentIndex = SlotAt(position);
+    sDatas[static_cast<size_t>(iCurrentIndex)] = std::string(storage::kEmptySlotText);
+    storage::DeleteSlot(iCurrentIndex);
+    if (IF_Title[position]) IF_Title[position]->SetTextWithoutNotify("");
+    engine::Log::Info("SaveLoadController: deleted slot " + std::to_string(iCurrentIndex + 1));
+}
+
+void SaveLoadController::OnClickSaveLoadExit() {
+    PlayClick();
+    if (GC_Controller) GC_Controller->ExitSaveLoad();
+}
+
+}  // namespace pelora

@@ -1,0 +1,128 @@
+// storage/browser/: the save/load panel of the editor: 200 pages of 3 outfit slots with titles and
+// miniatures, saving, loading and deleting through the message window's questions.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dialogs/InfoController.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "storage/record/SaveData.h"
+
+namespace engine {
+class Image;
+class Text;
+class InputField;
+}  // namespace engine
+
+namespace pelora {
+
+class GameController;
+class SoundsController;
+
+// The images of one miniature figure. Hair line and accessory and the pose line are children of their base,
+// as on the editor's figures.
+struct PreviewFigure {
+    engine::GameObject* GO_DataBodyBase = nullptr;
+    engine::Image* Img_DataBodyLine = nullptr;
+    engine::GameObject *GO_DataHairBackBase = nullptr, *GO_DataHairBackLine = nullptr,
+                       *GO_DataHairBackAcc = nullptr, *GO_DataFaceAdorment = nullptr, *GO_DataEye = nullptr,
+                       *GO_DataEyeBrow = nullptr, *GO_DataMouth = nullptr, *GO_DataShirt = nullptr,
+                       *GO_DataPants = nullptr, *GO_DataPoseBase = nullptr, *GO_DataPoseLine = nullptr,
+                       *GO_DataHairFrontBase = nullptr, *GO_DataHairFrontLine = nullptr,
+                       *GO_DataHairFrontAcc = nullptr, *GO_DataSocks = nullptr, *GO_DataShoes = nullptr,
+                       *GO_DataAccGlass = nullptr, *GO_DataAccHairband = nullptr,
+                       *GO_DataAccNecklace = nullptr, *GO_DataAccEarring = nullptr, *GO_DataAccBag = nullptr;
+
+    // The image that shows a part of category 0-16 (the base for hair and pose), or nullptr.
+    engine::GameObject* PartImage(int category) const;
+};
+
+// What a page position shows.
+enum class SlotLook { Empty, Outfit, Damaged };
+
+// The panel sits on its window object (GO_SaveLoad), which the editor shows and hides. Start-up runs at the
+// first opening: it reads every slot, makes the record, loads the body outlines and shows the page of the
+// current slot. A slot whose stored text cannot be read is shown as damaged, asks before it is overwritten
+// and answers a load with the damaged-data message; nothing else about it changes.
+class SaveLoadController : public engine::Component, public SaveSlotActions {
+public:
+    // --- state, in declaration order ---
+    int iMaxPage = 200;
+    int iSlotsPerPage = 3;
+    int iMaxData = 600;
+    std::vector<std::string> sDatas;
+    int iCurrentIndex = 0;
+    int iPage = 0;
+    int iFirstIndex = 0, iSecondIndex = 1, iThirdIndex = 2;
+    storage::SaveData SD_Data;
+    engine::SpriteSheetPtr SP_Body;
+    bool bTitleHintSet = false;
+    bool IsShowAd = false;
+
+    // --- scene references ---
+    SoundsController* SC_Sounds = nullptr;
+    GameController* GC_Controller = nullptr;
+    InfoController* IC_Controller = nullptr;
+    engine::InputField* IF_Page = nullptr;
+    std::array<engine::Text*, 3> Txt_Data{};
+    std::array<engine::InputField*, 3> IF_Title{};
+    std::array<engine::Text*, 3> Txt_Touch{};
+    std::array<engine::GameObject*, 3> GO_Miniature{}, GO_Empty{}, GO_Damaged{};
+    std::array<engine::GameObject*, 3> GO_DataLeft{}, GO_DataRight{};
+    std::array<PreviewFigure, 6> previews;  // 2 x position + figure
+
+    static constexpr float kHolderY = -18, kPairX = 105;
+
+    // --- lifecycle ---
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The first-opening steps (also run by Start); public so that the panel's opening cost can be measured.
+    void StartUp();
+
+    // --- buttons and fields ---
+    void OnClickSave(int position);
+    void OnClickLoad(int position);
+    void OnClickDelete(int position);
+    void OnClickNext();
+    void OnClickBefore();
+    void CallbackSearchPage(const std::string& text);
+    void CallbackEnterTitle(int position);
+    void OnClickSaveLoadExit();
+
+    // --- called by the message window after a confirmed question ---
+    void SaveData(int position) override;
+    void DeleteData(int position) override;
+
+    // --- page and miniatures ---
+    void ShowPage();
+    void SetTitleHints();
+    void ShowSlotPreview(int position, int slot);
+    SlotLook LookAt(int position) const { return looks_[static_cast<size_t>(position)]; }
+    // The slot index shown at a page position.
+    int SlotAt(int position) const;
+
+private:
+    void PlayClick();
+    void EnsureStarted();
+    void SetPageIndices(int page);
+    void SetPreviewPart(int b, engine::GameObject* image, int category, const std::string& code);
+    void SetPreviewMirror(bool flag, engine::GameObject* image);
+    void ApplyPreviewSkin(int b, int skinIndex);
+    void ApplyColorHair(int figure, int which, engine::GameObject* base, engine::GameObject* line,
+                        engine::GameObject* extra, const std::string& code);
+    void StackPreviewLayers(int b, int figure);
+    void PlaceHolders(int position);
+
+    std::array<SlotLook, 3> looks_{};
+    bool startedUp_ = false;
+};
+
+// Parses a page number typed into the page field: an optional sign and decimal digits, nothing else.
+// Returns false for any other text (empty, spaces, letters, a number too long to hold).
+bool ParsePageNumber(const std::string& text, long long& out);
+
+}  // namespace pelora

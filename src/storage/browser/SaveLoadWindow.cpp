@@ -1,0 +1,170 @@
+#include "storage/browser/SaveLoadWindow.h"
+
+#include "app/LayoutKit.h"
+#include "editor/FaceParts.h"
+#include "editor/items/UiSprites.h"
+#include "engine/render/Graphic.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/InputField.h"
+#include "storage/browser/SaveLoadController.h"
+
+namespace pelora {
+
+namespace ui = editor::ui;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// Layout (canvas units, origin at the window's centre, y up).
+constexpr Vec2 kWindowSize{680, 1080};
+constexpr float kRowY[3] = {300, 0, -300};
+constexpr Vec2 kRowSize{630, 284};
+constexpr Vec2 kMiniatureBox{250, 210};
+constexpr float kMiniatureScale = 0.4f;
+constexpr float kPageRowY = -470;
+const engine::Color kInk = engine::Color::FromBytes(0x5A, 0x3A, 0x52);
+
+std::string Indexed(const char* name, int i) {
+    return std::string(name) + std::to_string(i);
+}
+
+// A one-line text-entry field on a plate, with its text and its hint.
+engine::InputField* Field(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, int plate,
+                          engine::Text** hint, const std::string& hintName) {
+    GameObject* o = kit::Object(parent, name, position, size);
+    kit::AddImage(o, kit::UISprite(plate))->type = engine::ImageType::Sliced;
+    auto* field = o->AddComponent<engine::InputField>();
+    GameObject* label = kit::Object(o, "Text", {0, 0}, {size.x - 24, size.y - 8});
+    field->textComponent = kit::AddText(label, "", 28, kInk);
+    field->textComponent->wrap = false;
+    field->textComponent->bestFit = true;
+    if (hint) {
+        GameObject* h = kit::Object(o, hintName, {0, 0}, {size.x - 24, size.y - 8});
+        *hint = kit::AddText(h, "", 24, engine::Color::FromBytes(0x9A, 0x86, 0x94));
+        (*hint)->bestFit = true;
+        field->placeholder = *hint;
+    }
+    return field;
+}
+
+GameObject* Part(GameObject* parent, const char* name, int b) {
+    GameObject* o = kit::Object(parent, Indexed(name, b), {0, 0}, {0, 0});
+    kit::AddImage(o, nullptr)->raycastTarget = false;
+    o->AddComponent<engine::SpriteAnimator>();
+    o->SetActive(false);
+    return o;
+}
+
+// One miniature figure in its holder, its parts in the editor figure's drawing order.
+void BuildPreviewFigure(PreviewFigure& fig, GameObject* holder, int b, bool left) {
+    fig.GO_DataHairBackBase = Part(holder, "GO_DataHairBackBase", b);
+    fig.GO_DataHairBackLine = Part(fig.GO_DataHairBackBase, "GO_DataHairBackLine", b);
+    fig.GO_DataHairBackAcc = Part(fig.GO_DataHairBackBase, "GO_DataHairBackAcc", b);
+    auto body = engine::Resources::LoadSheet("UI/Body");
+    fig.GO_DataBodyBase = kit::Object(holder, Indexed("GO_DataBodyBase", b), {0, 28}, {220, 468});
+    kit::AddImage(fig.GO_DataBodyBase, body ? body->At(ui::kBodySkin) : nullptr)->raycastTarget = false;
+    GameObject* line = kit::Object(holder, Indexed("Img_DataBodyLine", b), {0, 28}, {220, 468});
+    fig.Img_DataBodyLine = kit::AddImage(line, body ? body->At(ui::kBodyGirl) : nullptr);
+    fig.Img_DataBodyLine->raycastTarget = false;
+    fig.GO_DataFaceAdorment = Part(holder, "GO_DataFaceAdorment", b);
+    fig.GO_DataEye = Part(holder, "GO_DataEye", b);
+    fig.GO_DataEyeBrow = Part(holder, "GO_DataEyeBrow", b);
+    fig.GO_DataMouth = Part(holder, "GO_DataMouth", b);
+    fig.GO_DataSocks = Part(holder, "GO_DataSocks", b);
+    fig.GO_DataShoes = Part(holder, "GO_DataShoes", b);
+    fig.GO_DataPants = Part(holder, "GO_DataPants", b);
+    fig.GO_DataShirt = Part(holder, "GO_DataShirt", b);
+    fig.GO_DataPoseBase = Part(holder, "GO_DataPoseBase", b);
+    fig.GO_DataPoseLine = Part(fig.GO_DataPoseBase, "GO_DataPoseLine", b);
+    fig.GO_DataAccNecklace = Part(holder, "GO_DataAccNecklace", b);
+    fig.GO_DataAccBag = Part(holder, "GO_DataAccBag", b);
+    fig.GO_DataHairFrontBase = Part(holder, "GO_DataHairFrontBase", b);
+    fig.GO_DataHairFrontLine = Part(fig.GO_DataHairFrontBase, "GO_DataHairFrontLine", b);
+    fig.GO_DataHairFrontAcc = Part(fig.GO_DataHairFrontBase, "GO_DataHairFrontAcc", b);
+    fig.GO_DataAccEarring = Part(holder, "GO_DataAccEarring", b);
+    fig.GO_DataAccGlass = Part(holder, "GO_DataAccGlass", b);
+    fig.GO_DataAccHairband = Part(holder, "GO_DataAccHairband", b);
+
+    // Eyebrow and mouth sit at fixed points of the head, as on the editor's figures.
+    SetProper* proper = left ? static_cast<SetProper*>(holder->AddComponent<LeftSetProperSave>())
+                             : static_cast<SetProper*>(holder->AddComponent<RightSetProperSave>());
+    proper->image_Eyebrow = fig.GO_DataEyeBrow->GetComponent<engine::Image>();
+    proper->image_EyebrowTrf = fig.GO_DataEyeBrow;
+    proper->image_Mouth = fig.GO_DataMouth->GetComponent<engine::Image>();
+    proper->image_MouthTrf = fig.GO_DataMouth;
+    proper->image_FaceAdorment = fig.GO_DataFaceAdorment->GetComponent<engine::Image>();
+    proper->image_FaceAdormentTrf = fig.GO_DataFaceAdorment;
+}
+
+void BuildSlotRow(SaveLoadController* c, GameObject* window, int i) {
+    GameObject* row = kit::Object(window, Indexed("SaveLoadController.Slot", i), {0, kRowY[i]}, kRowSize);
+    kit::AddImage(row, kit::UISprite(ui::kSlotFrame))->type = engine::ImageType::Sliced;
+
+    GameObject* number = kit::Object(row, Indexed("Txt_Data", i), {-262, 102}, {80, 56});
+    c->Txt_Data[i] = kit::AddText(number, "", 34, kInk);
+    c->IF_Title[i] = Field(row, Indexed("IF_Title", i), {42, 102}, {500, 60}, ui::kTitleField,
+                           &c->Txt_Touch[i], Indexed("Txt_Touch", i));
+    c->IF_Title[i]->onEndEdit.AddListener([c, i](const std::string&) { c->CallbackEnterTitle(i); });
+
+    GameObject* box = kit::Object(row, Indexed("SaveLoadController.Box", i), {-160, -30}, kMiniatureBox);
+    kit::AddImage(box, nullptr, engine::Color{1, 1, 1, 0.55f})->raycastTarget = false;
+    c->GO_Empty[i] = kit::Object(box, Indexed("GO_Empty", i), {0, 0}, {110, 110});
+    kit::AddImage(c->GO_Empty[i], kit::UISprite(ui::kHeart), engine::Color{0.85f, 0.78f, 0.84f, 1})
+        ->raycastTarget = false;
+    c->GO_Damaged[i] = kit::Object(box, Indexed("GO_Damaged", i), {0, 0}, {120, 120});
+    kit::AddImage(c->GO_Damaged[i], kit::UISprite(ui::kWarning))->raycastTarget = false;
+    c->GO_Damaged[i]->SetActive(false);
+
+    c->GO_Miniature[i] = kit::Object(box, Indexed("GO_Miniature", i), {0, -6}, {0, 0});
+    c->GO_Miniature[i]->SetLocalScale(kMiniatureScale);
+    c->GO_DataLeft[i] =
+        kit::Object(c->GO_Miniature[i], Indexed("GO_DataLeft", i), {0, SaveLoadController::kHolderY});
+    c->GO_DataRight[i] = kit::Object(c->GO_Miniature[i], Indexed("GO_DataRight", i),
+                                     {SaveLoadController::kPairX, SaveLoadController::kHolderY});
+    BuildPreviewFigure(c->previews[static_cast<size_t>(2 * i)], c->GO_DataLeft[i], 2 * i, true);
+    BuildPreviewFigure(c->previews[static_cast<size_t>(2 * i + 1)], c->GO_DataRight[i], 2 * i + 1, false);
+    c->GO_Miniature[i]->SetActive(false);
+
+    const Vec2 size{92, 92};
+    kit::ImageButton(row, Indexed("OnClickSave", i), {60, -30}, size, kit::UISprite(ui::kSave),
+                     [c, i] { c->OnClickSave(i); });
+    kit::ImageButton(row, Indexed("OnClickLoad", i), {165, -30}, size, kit::UISprite(ui::kLoad),
+                     [c, i] { c->OnClickLoad(i); });
+    kit::ImageButton(row, Indexed("OnClickDelete", i), {270, -30}, size, kit::UISprite(ui::kDeleteSlot),
+                     [c, i] { c->OnClickDelete(i); });
+}
+
+}  // namespace
+
+SaveLoadController* BuildSaveLoadWindow(GameObject* canvas, SoundsController* sounds,
+                                        GameController* editor) {
+    GameObject* window = kit::Object(canvas, "GO_SaveLoad", {0, 40}, kWindowSize);
+    // The backdrop takes every press, so the editor's buttons behind the panel do not react.
+    kit::AddImage(kit::Object(window, "SaveLoadController.GO_Panel", {0, -40}, {720, 1280}), nullptr,
+                  engine::Color{0.12f, 0.06f, 0.12f, 0.35f});
+    GameObject* frame = kit::Object(window, "SaveLoadController.GO_Window", {0, 0}, kWindowSize);
+    kit::AddImage(frame, kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
+    auto* c = window->AddComponent<SaveLoadController>();
+    c->SC_Sounds = sounds;
+    c->GC_Controller = editor;
+
+    kit::AddText(kit::Object(window, "SaveLoadController.Txt_Title", {0, 486}, {420, 70}), "Save / Load", 40,
+                 kInk);
+    kit::ImageButton(window, "OnClickSaveLoadExit", {286, 486}, {80, 80}, kit::UISprite(ui::kClose),
+                     [c] { c->OnClickSaveLoadExit(); });
+    for (int i = 0; i < 3; ++i) BuildSlotRow(c, window, i);
+
+    kit::ImageButton(window, "SaveLoadController.OnClickBefore", {-190, kPageRowY}, {90, 90},
+                     kit::UISprite(ui::kPrev), [c] { c->OnClickBefore(); });
+    kit::ImageButton(window, "SaveLoadController.OnClickNext", {190, kPageRowY}, {90, 90},
+                     kit::UISprite(ui::kNext), [c] { c->OnClickNext(); });
+    c->IF_Page = Field(window, "IF_Page", {-30, kPageRowY}, {150, 70}, ui::kPageField, nullptr, "");
+    c->IF_Page->onEndEdit.AddListener([c](const std::string& text) { c->CallbackSearchPage(text); });
+    kit::AddText(kit::Object(window, "SaveLoadController.Txt_PageCount", {80, kPageRowY}, {90, 60}), "/ 200",
+                 28, kInk);
+    window->SetActive(false);
+    return c;
+}
+
+}  // namespace pelora

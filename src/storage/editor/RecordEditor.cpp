@@ -1,0 +1,191 @@
+#include "storage/editor/RecordEditor.h"
+
+#include <vector>
+
+#include "editor/GameController.h"
+#include "engine/render/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "storage/editor/CurrentSlot.h"
+#include "storage/record/RecordLogic.h"
+#include "storage/record/RecordParts.h"
+
+namespace storage {
+
+namespace {
+
+using pelora::GameController;
+
+const std::vector<engine::GameObject*>& PlacedList(const GameController& gc, int category) {
+    switch (category) {
+        case category::EtcFront:
+            return gc.GetListEtcFront();
+        case category::EtcBack:
+            return gc.GetListEtcBack();
+        case category::Pet:
+            return gc.GetListPet();
+        case category::SpeechBubble:
+            return gc.GetListSpeechBubble();
+        default:
+            return gc.GetListFont();
+    }
+}
+
+bool PlacedMirror(const GameController& gc, int category, int i) {
+    switch (category) {
+        case category::EtcFront:
+            return gc.GetListMEtcFront(i);
+        case category::EtcBack:
+            return gc.GetListMEtcBack(i);
+        case category::Pet:
+            return gc.GetListMPet(i);
+        case category::SpeechBubble:
+            return gc.GetListMSpeechBubble(i);
+        default:
+            return gc.GetListMFont(i);
+    }
+}
+
+void AddPlacedMirror(GameController& gc, int category, bool flag) {
+    switch (category) {
+        case category::EtcFront:
+            gc.AddListMEtcFront(flag);
+            break;
+        case category::EtcBack:
+            gc.AddListMEtcBack(flag);
+            break;
+        case category::Pet:
+            gc.AddListMPet(flag);
+            break;
+        case category::SpeechBubble:
+            gc.AddListMSpeechBubble(flag);
+            break;
+        default:
+            gc.AddListMFont(flag);
+            break;
+    }
+}
+
+engine::InputField* BubbleField(const engine::GameObject& bubble) {
+    return bubble.GetComponentInChildren<engine::InputField>(true);
+}
+
+int RowOf(const GameController& gc, int category, std::string_view code) {
+    return FindItemIndex(gc.LD_Data[static_cast<size_t>(category)].Llist, code);
+}
+
+}  // namespace
+
+std::string ShownItemCode(const engine::GameObject& object) {
+    const auto* image = object.GetComponent<engine::Image>();
+    const auto* animator = object.GetComponent<engine::SpriteAnimator>();
+    const std::string still = image && image->sprite ? image->sprite->name : std::string();
+    const std::string animation = animator ? animator->AnimationName() : std::string();
+    return std::string(ItemCodeOf(still, animation));
+}
+
+std::string SpeechBubbleText(const engine::GameObject& bubble) {
+    const auto* field = BubbleField(bubble);
+    if (field && !field->GetText().empty()) return field->GetText();
+    const engine::Text* label = field && field->textComponent
+                                    ? field->textComponent
+                                    : bubble.GetComponentInChildren<engine::Text>(true);
+    return label ? label->text : std::string();
+}
+
+void FillFromEditor(SaveData& record, const GameController& gc) {
+    record.iGameMode = gc.GetGameMode();
+    record.bChanged = gc.GetChanged();
+    for (int f = 0; f < gc.GetEditCount() && f < 2; ++f) {
+        const auto fi = static_cast<size_t>(f);
+        record.iColorSkinIndex[fi] = gc.GetColorIndex(0, f);
+        record.iColorHairFrontIndex[fi] = gc.GetColorIndex(1, f);
+        record.iColorHairBackIndex[fi] = gc.GetColorIndex(2, f);
+        for (const FigurePart& part : FigureParts()) {
+            const engine::GameObject* object = gc.SlotObject(part.category, f);
+            if (!object || (!part.alwaysWorn && !object->ActiveSelf())) {
+                StoreFigurePart(record, f, part, std::nullopt);
+                continue;
+            }
+            WornPart worn;
+            worn.code = ShownItemCode(*object);
+            const auto p = object->LocalPosition();
+            worn.x = TruncatePosition(p.x);
+            worn.y = TruncatePosition(p.y);
+            worn.mirror = gc.GetMirror(f, CategoryOf(part, worn.code));
+            StoreFigurePart(record, f, part, worn);
+        }
+        record.iLayerShirt[fi] = gc.GetLayerShirt(f);
+        record.iLayerShoes[fi] = gc.GetLayerShoes(f);
+        record.iLayerNecklace[fi] = gc.GetLayerNecklace(f);
+    }
+    ClearFreeItems(record);
+    for (const FreeItemKind& kind : FreeItemKinds()) {
+        const auto& list = PlacedList(gc, kind.category);
+        if (list.empty()) continue;
+        std::vector<PlacedItem> items;
+        items.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const engine::GameObject* o = list[i];
+            PlacedItem item;
+            if (o) {
+                item.code = ShownItemCode(*o);
+                const auto p = o->LocalPosition();
+                item.x = TruncatePosition(p.x);
+                item.y = TruncatePosition(p.y);
+                if (kind.category == category::SpeechBubble) item.text = SpeechBubbleText(*o);
+            }
+            item.mirror = PlacedMirror(gc, kind.category, static_cast<int>(i));
+            items.push_back(std::move(item));
+        }
+        StoreFreeItems(record, kind, items);
+    }
+    record.iBackgroundIndex = gc.GetBackgroundIndex();
+}
+
+void ApplyToEditor(const SaveData& record, GameController& gc, int slot) {
+    for (int f = 0; f < 2; ++f) {
+        const auto fi = static_cast<size_t>(f);
+        const auto mirrors = MirrorFlagsForLoad(record, f);
+        for (int c = 0; c < 17; ++c) gc.SetMirror(f, c, mirrors[static_cast<size_t>(c)]);
+        gc.SetColorCode(f, 0, record.iColorSkinIndex[fi]);
+        gc.SetColorCode(f, 1, record.iColorHairFrontIndex[fi]);
+        gc.SetColorCode(f, 2, record.iColorHairBackIndex[fi]);
+        gc.ApplyColorSkin(f);
+        for (const PartToLoad& part : PartsToLoad(record, f)) {
+            engine::GameObject* object = gc.SlotObject(part.category, f);
+            if (!object) continue;
+            if (part.hidden) {
+                object->SetActive(false);
+                continue;
+            }
+            gc.LoadClothes(f, object, part.category, RowOf(gc, part.category, part.code),
+                           static_cast<float>(part.x), static_cast<float>(part.y));
+        }
+        gc.SetLayerShirt(f, record.iLayerShirt[fi]);
+        gc.SetLayerShoes(f, record.iLayerShoes[fi]);
+        gc.SetLayerNecklace(f, record.iLayerNecklace[fi]);
+    }
+    gc.AdjustLayer();
+
+    gc.InitMultiItems();
+    for (const FreeItemKind& kind : FreeItemKinds()) {
+        for (const ItemToLoad& item : FreeItemsToLoad(record, kind)) {
+            AddPlacedMirror(gc, kind.category, item.mirror);
+            const std::string text(kind.category == category::SpeechBubble ? item.text : std::string_view());
+            gc.LoadMultiItems(kind.category, RowOf(gc, kind.category, item.code), static_cast<float>(item.x),
+                              static_cast<float>(item.y), text);
+            // The bubble's field holds the text too, so that editing it later starts from the stored text
+            // and a field switched on again does not blank its label.
+            const auto& list = PlacedList(gc, kind.category);
+            if (kind.category == category::SpeechBubble && !list.empty() && list.back())
+                if (auto* field = BubbleField(*list.back())) field->SetTextWithoutNotify(text);
+        }
+    }
+    for (const FreeItemKind& kind : FreeItemKinds())
+        if (record.*kind.count > 0) gc.LoadChangeItemsName(kind.category);
+    gc.ApplyBackground(record.iBackgroundIndex);
+    SetCurrentSlot(slot);
+    gc.LoadGameMode(record.iGameMode, record.bChanged);
+}
+
+}  // namespace storage
