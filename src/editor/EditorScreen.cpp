@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "app/LayoutKit.h"
+#include "editor/DragDropController.h"
 #include "editor/FaceParts.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
+#include "editor/Trash.h"
 #include "editor/items/HtmlColour.h"
 #include "editor/items/ItemCode.h"
 #include "editor/items/UiSprites.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace pelora {
@@ -91,6 +94,11 @@ void BuildFigure(GameController& gc, GameObject* hairBack, GameObject* figure, i
                           gc.GO_Pants[f], gc.GO_Shirt[f], gc.GO_PoseBase[f], gc.GO_AccNecklace[f],
                           gc.GO_AccBag[f], gc.GO_AccEarring[f], gc.GO_AccGlass[f], gc.GO_AccHairband[f]})
         o->SetActive(false);
+
+    // The draggable slots carry the drag controller's pointer hooks; they get their collider when dressed.
+    for (GameObject* o : {gc.GO_Shirt[f], gc.GO_Pants[f], gc.GO_PoseBase[f], gc.GO_Socks[f], gc.GO_Shoes[f],
+                          gc.GO_AccBag[f], gc.GO_AccHairband[f], gc.GO_AccGlass[f]})
+        gc.DD->Attach(o);
 
     SetProper* proper = f == 0 ? static_cast<SetProper*>(figure->AddComponent<LeftSetProper>())
                                : static_cast<SetProper*>(figure->AddComponent<RightSetProper>());
@@ -281,11 +289,13 @@ void BuildSideMenu(GameController& gc, GameObject* canvas) {
     auto button = [&](const char* name, float y, int sprite, std::function<void()> fn) {
         return kit::ImageButton(gc.GO_SideMenu, name, {0, y}, {80, 80}, kit::UISprite(sprite), std::move(fn));
     };
-    gc.GO_ButtonMirror = button("GO_ButtonMirror", 200, ui::kMirrorOff, [] {});
-    gc.GO_ButtonLayer = button("GO_ButtonLayer", 120, ui::kLayerNotUsable, [] {});
+    gc.GO_ButtonMirror = button("GO_ButtonMirror", 200, ui::kMirrorOff, [g] { g->OnClickMirror(); });
+    gc.GO_ButtonLayer = button("GO_ButtonLayer", 120, ui::kLayerNotUsable, [g] { g->OnClickLayer(); });
     gc.GO_ButtonDelete = button("GO_ButtonDelete", 40, ui::kDelete, [g] { g->OnClickDelete(); });
-    gc.Img_Undo = button("Img_Undo", -40, ui::kUndoDisabled, [] {})->GetComponent<engine::Image>();
-    gc.Img_Redo = button("Img_Redo", -120, ui::kRedoDisabled, [] {})->GetComponent<engine::Image>();
+    gc.Img_Undo =
+        button("Img_Undo", -40, ui::kUndoDisabled, [g] { g->OnClickUndo(); })->GetComponent<engine::Image>();
+    gc.Img_Redo =
+        button("Img_Redo", -120, ui::kRedoDisabled, [g] { g->OnClickRedo(); })->GetComponent<engine::Image>();
     gc.GO_ButtonChange = button("GO_ButtonChange", -200, ui::kSwapOneFigure, [g] { g->OnClickChange(); });
 }
 
@@ -299,11 +309,18 @@ void BuildToolRow(GameController& gc, GameObject* canvas) {
     gc.GO_ButtonEditRight = kit::ImageButton(canvas, "GO_ButtonEditRight", {-105, kToolRowY}, size,
                                              kit::UISprite(ui::kEditNotSelected), [g] { g->OnClickEdit(0); });
     gc.GO_TrashArea = kit::Object(canvas, "GO_TrashArea", {40, kToolRowY}, {220, 90});
-    kit::AddImage(gc.GO_TrashArea, kit::UISprite(ui::kTrashArea),
-                  engine::Color::FromBytes(0x78, 0x19, 0x19, 0xC8));
-    auto* trash = gc.GO_TrashArea->AddComponent<engine::BoxCollider2D>();
-    trash->size = {220, 90};
-    trash->isTrigger = true;
+    auto* zone = kit::AddImage(gc.GO_TrashArea, kit::UISprite(ui::kTrashArea),
+                               engine::Color::FromBytes(0x78, 0x19, 0x19, 0xC8));
+    auto* trigger = gc.GO_TrashArea->AddComponent<engine::BoxCollider2D>();
+    trigger->size = {220, 90};
+    trigger->isTrigger = true;
+    auto* trash = gc.GO_TrashArea->AddComponent<Trash>();
+    trash->GC_Controller = g;
+    trash->Img_Trash = zone;
+    trash->colorTrash = zone->color;
+    trash->GO_Icon = kit::Object(gc.GO_TrashArea, "TrashIcon", {0, 0}, {64, 64});
+    kit::AddImage(trash->GO_Icon, kit::UISprite(ui::kDelete))->raycastTarget = false;
+    gc.DD->T_Trash = trash;
     gc.GO_ButtonToggle =
         kit::ImageButton(canvas, "GO_ButtonToggle", {195, kToolRowY}, size,
                          kit::UISprite(ui::kClothesMenuShown), [g] { g->OnClickToggleMenu(); });
@@ -386,7 +403,10 @@ EditorScreen BuildEditorScreen(engine::Scene& scene, SoundsController* sounds) {
     GameObject* holder = scene.CreateObject("GameController");
     auto* gc = holder->AddComponent<GameController>();
     gc->SC_Sounds = sounds;
+    gc->eventSystem = &engine::EventSystem::Current();
     screen.controller = gc;
+    gc->DD = scene.CreateObject("DD")->AddComponent<DragDropController>();
+    gc->DD->GC_Controller = gc;
     // The sheets are loaded again at start; the builder needs them for the item pictures.
     gc->spritesEtcFront = assets::Sheet("Images/R/R");
     gc->spritesEtcBack = assets::Sheet("Images/S/S");

@@ -34,7 +34,8 @@ using FigureObjects = PerFigure<engine::GameObject*>;
 // Its operations are split by concern: GameControllerSetup.cpp (start, reset, game modes, rebuild setters),
 // GameControllerDressing.cpp (dressing a slot or a free item), GameControllerLooks.cpp (tints and drawing
 // order), GameControllerMenus.cpp (tabs, item buttons, editor buttons, sliding menus, menu panel, full
-// screen), GameControllerHistory.cpp (the undo and redo entries).
+// screen), GameControllerDrag.cpp (drag layout and drops on the trash), GameControllerHistory.cpp (the undo
+// and redo entries).
 class GameController : public engine::Component, public EditorActions {
 public:
     static inline GameController* Instance = nullptr;
@@ -147,6 +148,11 @@ public:
     void DeleteAllItems() override;
     void OnClickMultiItems(int row);
 
+    // --- drag and drop (GameControllerDrag.cpp) ---
+    void DragBegin(engine::GameObject* object);
+    void DragEnd(engine::GameObject* object, bool openText);
+    void DeleteIcon(bool flag);
+
     // --- looks (GameControllerLooks.cpp) ---
     void ApplyColorSkin(int figure);
     void ApplyHairColor(int figure, int which, const std::string& code, engine::GameObject* base,
@@ -158,6 +164,8 @@ public:
     void OnClickColorSkin(int k);
     void OnClickColorFrontHair(int k);
     void OnClickColorBackHair(int k);
+    void OnClickMirror();
+    void OnClickLayer();
 
     // --- menus and buttons (GameControllerMenus.cpp) ---
     void OnClickCategory(int c);
@@ -189,6 +197,12 @@ public:
     void RecordUndo(engine::GameObject* object);
     void RecordRedo(engine::GameObject* object);
     void ClearRedo();
+    void OnClickUndo();
+    void OnClickRedo();
+    void UndoColorSkin();
+    void UndoColorHair(int which);
+    void RedoColorSkin();
+    void RedoColorHair(int which);
 
     // --- getters and rebuild setters ---
     int GetEditCount() const { return 2; }

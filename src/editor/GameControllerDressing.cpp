@@ -1,5 +1,6 @@
 // GameController: dressing a slot or a free item from a table row, free-item bookkeeping, backgrounds.
 #include "app/PublisherMoments.h"
+#include "editor/DragDropController.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
 #include "editor/items/HtmlColour.h"
@@ -247,7 +248,7 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
                 text->color = ToColor(textRow->sCode);
         }
     }
-    // The pointer hooks of free items are part of their templates; they report to the drag controller.
+    if (freeItem && DD) DD->Attach(object);
 
     if (editor::IsStill(code)) {
         engine::SpritePtr sprite;

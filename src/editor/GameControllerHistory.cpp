@@ -1,10 +1,11 @@
-// GameController: the one-step undo and redo entries (recording and clearing; applying them comes with the
-// undo and redo buttons).
+// GameController: the one-step undo and redo of an item choice or a colour choice, within the current
+// category and figure.
 #include <cmath>
 
 #include "editor/GameController.h"
 #include "editor/items/ItemCategory.h"
 #include "editor/items/UiSprites.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Graphic.h"
 
 namespace pelora {
@@ -59,6 +60,114 @@ void GameController::RecordRedo(engine::GameObject* object) {
                      : 0;
     bRedoMirror = static_cast<int>(object->LocalScale().x) != 1;
     if (DraggableSlot(c)) vRedoPosition = object->LocalPosition();
+}
+
+// --- colour steps ---
+
+namespace {
+int& HairIndex(PerFigure<int>& front, PerFigure<int>& back, int which, int f) {
+    return which == 0 ? front[f] : back[f];
+}
+}  // namespace
+
+void GameController::UndoColorSkin() {
+    const int f = Fig(iEditIndex);
+    bRedo = true;
+    SetUISprite(Img_Redo, editor::ui::kRedoEnabled);
+    iRedoIndex = iColorSkin[f];
+    iColorSkin[f] = iUndoIndex;
+    ApplyColorSkin(f);
+}
+
+void GameController::RedoColorSkin() {
+    const int f = Fig(iEditIndex);
+    bUndo = true;
+    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    iUndoIndex = iColorSkin[f];
+    iColorSkin[f] = iRedoIndex;
+    ApplyColorSkin(f);
+}
+
+void GameController::UndoColorHair(int which) {
+    const int f = Fig(iEditIndex);
+    int& colour = HairIndex(iColorHairFront, iColorHairBack, which, f);
+    bRedo = true;
+    SetUISprite(Img_Redo, editor::ui::kRedoEnabled);
+    iRedoIndex = colour;
+    colour = iUndoIndex;
+    if (which == 0)
+        ApplyColorHair(0, GO_HairFrontBase[f], GO_HairFrontLine[f], GO_HairFrontAcc[f]);
+    else
+        ApplyColorHair(1, GO_HairBackBase[f], GO_HairBackLine[f], GO_HairBackAcc[f]);
+}
+
+void GameController::RedoColorHair(int which) {
+    const int f = Fig(iEditIndex);
+    int& colour = HairIndex(iColorHairFront, iColorHairBack, which, f);
+    bUndo = true;
+    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    iUndoIndex = colour;
+    colour = iRedoIndex;
+    if (which == 0)
+        ApplyColorHair(0, GO_HairFrontBase[f], GO_HairFrontLine[f], GO_HairFrontAcc[f]);
+    else
+        ApplyColorHair(1, GO_HairBackBase[f], GO_HairBackLine[f], GO_HairBackAcc[f]);
+}
+
+// --- the buttons ---
+
+namespace {
+bool AlwaysShown(int c) {
+    return c == 0 || c == 1 || c == 2 || c == 4;
+}
+}  // namespace
+
+void GameController::OnClickUndo() {
+    PlayClick();
+    if (!bUndo) return;
+    const int c = iCategory;
+    if (c == 25) UndoColorHair(1);
+    if (c == 24) UndoColorHair(0);
+    if (c == 23) UndoColorSkin();
+    if (c >= 0 && c < 17) {
+        const int f = Fig(iEditIndex);
+        bMirror = bUndoMirror;
+        SetUISprite(GO_ButtonMirror, bMirror ? editor::ui::kMirrorOn : editor::ui::kMirrorOff);
+        MirrorFlags(f)[c] = bMirror;
+        engine::GameObject* slot = SlotObject(c, f);
+        if (slot) {
+            if (AlwaysShown(c) || slot->ActiveSelf()) RecordRedo(slot);
+            SetItemObject(slot, iUndoIndex);
+            if (DraggableSlot(c)) slot->SetLocalPosition(vUndoPosition);
+        }
+    }
+    bUndo = false;
+    iUndoIndex = 0;
+    SetUISprite(Img_Undo, editor::ui::kUndoDisabled);
+}
+
+void GameController::OnClickRedo() {
+    PlayClick();
+    if (!bRedo) return;
+    const int c = iCategory;
+    if (c == 25) RedoColorHair(1);
+    if (c == 24) RedoColorHair(0);
+    if (c == 23) RedoColorSkin();
+    if (c >= 0 && c < 17) {
+        const int f = Fig(iEditIndex);
+        bMirror = bRedoMirror;
+        SetUISprite(GO_ButtonMirror, bMirror ? editor::ui::kMirrorOn : editor::ui::kMirrorOff);
+        MirrorFlags(f)[c] = bMirror;
+        engine::GameObject* slot = SlotObject(c, f);
+        if (slot) {
+            if (AlwaysShown(c) || slot->ActiveSelf()) RecordUndo(slot);
+            SetItemObject(slot, iRedoIndex);
+            if (DraggableSlot(c)) slot->SetLocalPosition(vRedoPosition);
+        }
+    }
+    bRedo = false;
+    iRedoIndex = 0;
+    SetUISprite(Img_Redo, editor::ui::kRedoDisabled);
 }
 
 }  // namespace pelora

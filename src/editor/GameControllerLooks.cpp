@@ -236,4 +236,19 @@ void GameController::OnClickColorBackHair(int k) {
     ApplyColorHair(1, GO_HairBackBase[f], GO_HairBackLine[f], GO_HairBackAcc[f]);
 }
 
+void GameController::OnClickMirror() {
+    PlayClick();
+    bMirror = !bMirror;
+    SetUISprite(GO_ButtonMirror, bMirror ? editor::ui::kMirrorOn : editor::ui::kMirrorOff);
+}
+
+void GameController::OnClickLayer() {
+    PlayClick();
+    const int f = Fig(iEditIndex);
+    if (iCategory == 12) iLayerNecklace[f] = iLayerNecklace[f] == 0 ? 1 : 0;
+    if (iCategory == 11) iLayerShoes[f] = iLayerShoes[f] == 0 ? 1 : 0;
+    if (iCategory == 6) iLayerShirt[f] = iLayerShirt[f] == 0 ? 1 : 0;
+    AdjustLayer();
+}
+
 }  // namespace pelora

@@ -5,7 +5,9 @@
 #include "editor/items/ItemCategory.h"
 #include "editor/items/UiSprites.h"
 #include "engine/Engine.h"
+#include "engine/platform/CurrentPlatform.h"
 #include "engine/render/Graphic.h"
+#include "engine/ui/EventSystem.h"
 
 namespace pelora {
 
@@ -52,8 +54,11 @@ void GameController::HideWindows() {
 }
 
 void GameController::Start() {
-    // Keeping the screen on and single-touch input are the platform's defaults on desktop; the drag threshold
-    // of half a centimetre is set by the scene's input set-up from the screen's dpi.
+    // Keeping the screen on and single-touch input are the platform's defaults on desktop. A drag starts
+    // after half a centimetre of movement, whatever the screen's density.
+    const engine::Platform* platform = engine::CurrentPlatform();
+    const float dpi = platform ? platform->ScreenDpi() : 0;
+    if (eventSystem && dpi > 0) eventSystem->dragThreshold = static_cast<int>(dpi * 0.5f / 2.54f);
     singleton = Singleton::instance;
     if (singleton) singleton->PlayMusic();
     LoadAssets();

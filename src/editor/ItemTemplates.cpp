@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LayoutKit.h"
+#include "editor/SpeechBubbleDisable.h"
 #include "editor/items/ItemCategory.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
@@ -29,6 +30,10 @@ void SpeechBubble(engine::GameObject& root) {
     text->bestFit = true;
     auto* input = field->AddComponent<engine::InputField>();
     input->textComponent = text;
+    // The field is switched on by a tap on the bubble and off again when typing ends.
+    auto* disable = field->AddComponent<SpeechBubbleDisable>();
+    disable->IF_SpeechBubble = input;
+    input->onEndEdit.AddListener([disable](const std::string&) { disable->DisableSpeechBubble(); });
     input->SetEnabled(false);
 }
 

@@ -9,6 +9,7 @@
 #include "editor/EditorScreen.h"
 #include "editor/GameController.h"
 #include "editor/ItemTemplates.h"
+#include "editor/ModeWindow.h"
 #include "editor/items/UiSprites.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -68,8 +69,7 @@ void BuildGameScene(engine::Scene& scene) {
     pelora::EditorScreen screen = pelora::BuildEditorScreen(scene, sounds);
     GameController* gc = screen.controller;
 
-    gc->GO_WindowGameMode = AddWindow(screen.canvas, "GO_WindowGameMode", "Game mode",
-                                      [] { Flag(&pelora::Singleton::bShowGameModePopup); });
+    pelora::BuildModeWindow(screen.canvas, sounds, gc);
     gc->GO_WindowSetting = AddWindow(screen.canvas, "GO_WindowSetting", "Settings",
                                      [] { Flag(&pelora::Singleton::bShowSettingPopup); });
     gc->GO_WindowTutorial = AddWindow(screen.canvas, "GO_WindowTutorial", "Tutorial",

@@ -20,7 +20,10 @@ TEST_P(ScriptJourneyTest, RunsToTheEnd) {
     EXPECT_EQ(result.exitStatus, 0) << result.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, ScriptJourneyTest, ::testing::Values("dress_up.txt"),
-                         [](const auto&) { return std::string("dress_up"); });
+INSTANTIATE_TEST_SUITE_P(Journeys, ScriptJourneyTest, ::testing::Values("dress_up.txt", "free_items.txt"),
+                         [](const auto& info) {
+                             const std::string file = info.param;
+                             return file.substr(0, file.find('.'));
+                         });
 
 }  // namespace

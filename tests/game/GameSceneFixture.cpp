@@ -1,8 +1,11 @@
 #include "GameSceneFixture.h"
 
+#include "boot/Player.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Input.h"
 
 namespace game_test {
 
@@ -64,6 +67,37 @@ void GameSceneTest::PickItem(int category, int number) {
         Gc().OnClickItem(number);
     }
     H().Frames(1);
+}
+
+void GameSceneTest::Hold(engine::Vec2 screen) {
+    const engine::Vec2 p = engine::Input::ScreenToCanvas(screen.x, screen.y);
+    engine::Input::PointerMove(p);
+    engine::Input::PointerDown(p);
+    H().Frames(1);
+}
+
+void GameSceneTest::MoveTo(engine::Vec2 screen) {
+    engine::Input::PointerMove(engine::Input::ScreenToCanvas(screen.x, screen.y));
+    H().Frames(1);
+}
+
+void GameSceneTest::Release() {
+    engine::Input::PointerUp();
+    H().Frames(1);
+}
+
+void GameSceneTest::DragFromTo(engine::Vec2 from, engine::Vec2 to, int steps) {
+    H().Player().Drag(from.x, from.y, to.x, to.y, steps);
+}
+
+engine::Vec2 GameSceneTest::ScreenOf(const engine::GameObject& object) {
+    auto* collider = object.GetComponent<engine::BoxCollider2D>();
+    const engine::Vec2 c = collider ? collider->WorldBounds().Center() : object.WorldRect().Center();
+    return {c.x + engine::Input::kCanvasWidth / 2, engine::Input::kCanvasHeight / 2 - c.y};
+}
+
+engine::Vec2 GameSceneTest::TrashPoint() {
+    return boot::Player::ScreenCentre(H().Object("GO_TrashArea"));
 }
 
 }  // namespace game_test

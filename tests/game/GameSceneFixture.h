@@ -34,6 +34,16 @@ protected:
     int FindRow(int category, const std::function<bool(const std::string&)>& pred) const;
     // Presses the category's tab, then the item button, through the pointer.
     void PickItem(int category, int number);
+    // The pointer by hand, in canvas pixels from the top-left: press, move (one frame), release.
+    void Hold(engine::Vec2 screen);
+    void MoveTo(engine::Vec2 screen);
+    void Release();
+    // Press at `from`, move to `to` in steps of one frame each, release: a drag through the real pointer
+    // path.
+    void DragFromTo(engine::Vec2 from, engine::Vec2 to, int steps = 12);
+    // The centre of the object's collider, and of the trash zone, in canvas pixels from the top-left.
+    engine::Vec2 ScreenOf(const engine::GameObject& object);
+    engine::Vec2 TrashPoint();
     // Steps enough real time for a window's 0.4 s closing animation and its close step.
     void LetWindowClose() { H().Seconds(0.6); }
 

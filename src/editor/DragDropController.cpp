@@ -1,0 +1,78 @@
+#include "editor/DragDropController.h"
+
+#include "app/Singleton.h"
+#include "editor/GameController.h"
+#include "editor/Trash.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace pelora {
+
+void DragDropController::Start() {
+    singleton = Singleton::instance;
+}
+
+engine::Vec2 DragDropController::PointerWorldPosition() {
+    return engine::Input::PointerWorldPosition();
+}
+
+bool DragDropController::Blocked() const {
+    const Singleton* s = singleton ? singleton : Singleton::instance;
+    if (s && (s->GetShowSettingPopup() || s->GetShowTutorialPopup() || s->GetShowInfoPopup())) return true;
+    return GC_Controller && (GC_Controller->GetSaveLoad() || GC_Controller->GetMenu());
+}
+
+void DragDropController::OnPointerDown() {
+    if (Blocked()) return;
+    const engine::Vec2 p = PointerWorldPosition();
+    hits = engine::Physics2D::RaycastAll(p);
+    if (hits.empty()) return;
+    // The last hit is the one drawn on top. Its collider sits on the object itself, which is the object
+    // named like the collider; taking it directly stays right even if two objects ever shared a name.
+    engine::GameObject* target = hits.back().gameObject();
+    if (!target) return;
+    goTarget = target;
+    if (T_Trash) T_Trash->SetObjectName(target->Name());
+    if (GC_Controller) GC_Controller->DragBegin(goTarget);
+}
+
+void DragDropController::OnDragBegin() {
+    bDragging = true;
+    vLastPointer = PointerWorldPosition();
+}
+
+void DragDropController::OnDrag() {
+    if (!goTarget) return;
+    const engine::Vec2 p = PointerWorldPosition();
+    const engine::Vec2 at = goTarget->WorldPosition();
+    goTarget->SetWorldPosition({at.x + p.x - vLastPointer.x, at.y + p.y - vLastPointer.y});
+    vLastPointer = p;
+}
+
+void DragDropController::OnPointerUp() {
+    if (Blocked()) return;
+    // A target that went away during the press (a reset from elsewhere) only gets the editor's layout back.
+    if (goTarget && !engine::IsLiveObject(goTarget)) {
+        goTarget = nullptr;
+        if (GC_Controller) GC_Controller->DragEnd(nullptr, false);
+    }
+    const bool openText =
+        !bDragging && goTarget && goTarget->Name().find("Image_SpeechBubble") != std::string::npos;
+    if (goTarget && GC_Controller) GC_Controller->DragEnd(goTarget, openText);
+    goTarget = nullptr;
+    if (T_Trash) T_Trash->SetObjectName("");
+    bDragging = false;
+}
+
+void DragDropController::Attach(engine::GameObject* object) {
+    if (!object) return;
+    auto* hooks = object->GetComponent<engine::PointerEvents>();
+    if (!hooks) hooks = object->AddComponent<engine::PointerEvents>();
+    hooks->onPointerDown = [this](engine::PointerEventData&) { OnPointerDown(); };
+    hooks->onPointerUp = [this](engine::PointerEventData&) { OnPointerUp(); };
+    hooks->onBeginDrag = [this](engine::PointerEventData&) { OnDragBegin(); };
+    hooks->onDrag = [this](engine::PointerEventData&) { OnDrag(); };
+}
+
+}  // namespace pelora
