@@ -358,3 +358,35 @@ TEST_F(RenderTest, TranslucentImagesAtTheirOwnSizeMirrorColumnByColumn) {
 }
 
 }  // namespace render_test
+
+namespace render_test {
+
+// Tinted translucent images take the four-at-a-time path; every path (at its own size, mirrored, scaled) must
+// give the exact product of texture, tint and alpha, tail pixels included.
+TEST_F(RenderTest, TintedTranslucentPixelsAreTheExactProductOnEveryPath) {
+    auto sprite = MakeSprite(9, 3, [](int x, int) {
+        const uint32_t a = 40 + 25 * static_cast<uint32_t>(x);
+        return (200u << 24) | ((20u * x) << 16) | (120u << 8) | a;
+    });
+    const engine::Color tint{0.8f, 0.4f, 1.0f, 0.7f};
+    Image* straight = AddImage(nullptr, -200.5f, 0.5f, 9, 3, tint);
+    straight->sprite = sprite;
+    Image* mirrored = AddImage(nullptr, 0.5f, 0.5f, 9, 3, tint);
+    mirrored->sprite = sprite;
+    mirrored->gameObject()->SetLocalScale(Vec2{-1, 1});
+    Image* scaled = AddImage(nullptr, 200, 0.5f, 18, 3, tint);
+    scaled->sprite = sprite;
+    Draw();
+    for (int k = 0; k < 9; ++k) {
+        const Rgb s = At(-205 + k, 0);
+        ExpectNear(At(-4 + (8 - k), 0), s, 0, "mirrored column " + std::to_string(k));
+        ExpectNear(At(191 + 2 * k, 0), s, 0, "scaled column " + std::to_string(k));
+        // Over black: the straight colour times the tint and the combined alpha.
+        const float a = (40 + 25 * k) / 255.0f * 0.7f;
+        ExpectNear(s, Rgb{static_cast<int>(200 * 0.8f * a + 0.5f), static_cast<int>(20 * k * 0.4f * a + 0.5f),
+                          static_cast<int>(120 * a + 0.5f)},
+                   2, "column " + std::to_string(k));
+    }
+}
+
+}  // namespace render_test

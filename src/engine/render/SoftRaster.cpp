@@ -77,48 +77,83 @@ using Quad = __m128i;
 using Quad = int;
 #endif
 
-// Source pixels gathered column by column (scaled rows).
-void OverRow(const uint32_t* srow, const int* cols, uint32_t* drow, int n) {
-    OverRowWith(
-        drow, n,
-        [&](int i) -> Quad {
+// Where a source pixel comes from: a gathered column, or a contiguous row read straight or backwards.
+struct Gathered {
+    const uint32_t* srow;
+    const int* cols;
+    Quad Load4(int i) const {
 #if defined(__SSE2__)
-            return _mm_setr_epi32(static_cast<int>(srow[cols[i]]), static_cast<int>(srow[cols[i + 1]]),
-                                  static_cast<int>(srow[cols[i + 2]]), static_cast<int>(srow[cols[i + 3]]));
+        return _mm_setr_epi32(static_cast<int>(srow[cols[i]]), static_cast<int>(srow[cols[i + 1]]),
+                              static_cast<int>(srow[cols[i + 2]]), static_cast<int>(srow[cols[i + 3]]));
 #else
-            return i;
+        return i;
 #endif
-        },
-        [&](int i) { return srow[cols[i]]; });
+    }
+    uint32_t At(int i) const { return srow[cols[i]]; }
+};
+struct Straight {
+    const uint32_t* first;  // the source pixel of destination pixel 0
+    Quad Load4(int i) const {
+#if defined(__SSE2__)
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+#else
+        return i;
+#endif
+    }
+    uint32_t At(int i) const { return first[i]; }
+};
+struct Mirrored {
+    const uint32_t* first;  // the rightmost source pixel, drawn at destination pixel 0
+    Quad Load4(int i) const {
+#if defined(__SSE2__)
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first - i - 3));
+        return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
+#else
+        return i;
+#endif
+    }
+    uint32_t At(int i) const { return first[-i]; }
+};
+
+// Tint and alpha folded into one factor per channel of the premultiplied source, rounded as Mul255.
+struct Tint {
+    uint32_t fa, fr, fg, fb;
+    uint32_t Apply(uint32_t s) const {
+        return (Mul255(s >> 24, fa) << 24) | (Mul255((s >> 16) & 255, fr) << 16) |
+               (Mul255((s >> 8) & 255, fg) << 8) | Mul255(s & 255, fb);
+    }
+#if defined(__SSE2__)
+    __m128i Apply4(__m128i s) const {
+        const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
+        const __m128i f = _mm_setr_epi16(static_cast<short>(fb), static_cast<short>(fg), static_cast<short>(fr),
+                                         static_cast<short>(fa), static_cast<short>(fb), static_cast<short>(fg),
+                                         static_cast<short>(fr), static_cast<short>(fa));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), f), c128);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), f), c128);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        return _mm_packus_epi16(lo, hi);
+    }
+#endif
+};
+
+template <typename Source>
+void OverRow(const Source& src, uint32_t* drow, int n) {
+    OverRowWith(drow, n, [&](int i) { return src.Load4(i); }, [&](int i) { return src.At(i); });
 }
 
-// The source row read left to right; first is the source pixel of destination pixel 0.
-void OverRowStraight(const uint32_t* first, uint32_t* drow, int n) {
+template <typename Source>
+void OverRowTinted(const Source& src, const Tint& tint, uint32_t* drow, int n) {
     OverRowWith(
         drow, n,
         [&](int i) -> Quad {
 #if defined(__SSE2__)
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+            return tint.Apply4(src.Load4(i));
 #else
             return i;
 #endif
         },
-        [&](int i) { return first[i]; });
-}
-
-// The source row read right to left (a mirrored image at its own size); first is its rightmost pixel.
-void OverRowMirrored(const uint32_t* first, uint32_t* drow, int n) {
-    OverRowWith(
-        drow, n,
-        [&](int i) -> Quad {
-#if defined(__SSE2__)
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first - i - 3));
-            return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
-#else
-            return i;
-#endif
-        },
-        [&](int i) { return first[-i]; });
+        [&](int i) { return tint.Apply(src.At(i)); });
 }
 
 inline int Round(float v) {
@@ -186,8 +221,7 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
     const bool unscaled = !flipX && columns_[n - 1] - columns_[0] == n - 1;
     const bool mirroredUnscaled = flipX && columns_[0] - columns_[n - 1] == n - 1;
     const bool opaque = src.opaque;
-    // Tint and alpha folded into one factor per channel of the premultiplied source.
-    const uint32_t fr = Mul255(tint.r, tint.a), fg = Mul255(tint.g, tint.a), fb = Mul255(tint.b, tint.a);
+    const Tint factors{tint.a, Mul255(tint.r, tint.a), Mul255(tint.g, tint.a), Mul255(tint.b, tint.a)};
     const int* cols = columns_.data();
     for (int y = y0; y < y1; ++y) {
         const float v = (y - ey0 + 0.5f) * ky;
@@ -200,20 +234,20 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
             std::copy_n(srow + cols[0], n, drow);
         } else if (plain && opaque) {
             for (int i = 0; i < n; ++i) drow[i] = srow[cols[i]];
-        } else if (plain && unscaled) {
-            OverRowStraight(srow + cols[0], drow, n);
-        } else if (plain && mirroredUnscaled) {
-            OverRowMirrored(srow + cols[0], drow, n);
         } else if (plain) {
-            OverRow(srow, cols, drow, n);
+            if (unscaled)
+                OverRow(Straight{srow + cols[0]}, drow, n);
+            else if (mirroredUnscaled)
+                OverRow(Mirrored{srow + cols[0]}, drow, n);
+            else
+                OverRow(Gathered{srow, cols}, drow, n);
         } else {
-            for (int i = 0; i < n; ++i) {
-                const uint32_t s = srow[cols[i]];
-                if ((s >> 24) == 0) continue;
-                const uint32_t t = (Mul255(s >> 24, tint.a) << 24) | (Mul255((s >> 16) & 255, fr) << 16) |
-                                   (Mul255((s >> 8) & 255, fg) << 8) | Mul255(s & 255, fb);
-                drow[i] = Over(t, drow[i]);
-            }
+            if (unscaled)
+                OverRowTinted(Straight{srow + cols[0]}, factors, drow, n);
+            else if (mirroredUnscaled)
+                OverRowTinted(Mirrored{srow + cols[0]}, factors, drow, n);
+            else
+                OverRowTinted(Gathered{srow, cols}, factors, drow, n);
         }
     }
 }
