@@ -333,11 +333,11 @@ TEST(Jpeg, BadInputGivesEmptyResultsNotCrashes) {
 namespace render_test {
 
 // Translucent images drawn at their own size read their source row straight or mirrored; every column of the
-// mirrored copy must equal the opposite column of the straight one, tail pixels (width not a multiple of four)
-// included, and nothing may come from outside the sprite's rectangle in its sheet.
+// mirrored copy must equal the opposite column of the straight one, tail pixels (width not a multiple of
+// four) included, and nothing may come from outside the sprite's rectangle in its sheet.
 TEST_F(RenderTest, TranslucentImagesAtTheirOwnSizeMirrorColumnByColumn) {
     auto sheet = MakeSprite(24, 3, [](int x, int) {
-        if (x < 5 || x >= 12) return 0x00FF00FFu;  // opaque green outside the sprite
+        if (x < 5 || x >= 12) return 0x00FF00FFu;                          // opaque green outside the sprite
         return (static_cast<uint32_t>(30 * (x - 4)) << 24) | 0x00004080u;  // red ramp, blue 0x40, alpha 128
     });
     auto sprite = std::make_shared<Sprite>(*sheet);
@@ -383,10 +383,48 @@ TEST_F(RenderTest, TintedTranslucentPixelsAreTheExactProductOnEveryPath) {
         ExpectNear(At(191 + 2 * k, 0), s, 0, "scaled column " + std::to_string(k));
         // Over black: the straight colour times the tint and the combined alpha.
         const float a = (40 + 25 * k) / 255.0f * 0.7f;
-        ExpectNear(s, Rgb{static_cast<int>(200 * 0.8f * a + 0.5f), static_cast<int>(20 * k * 0.4f * a + 0.5f),
-                          static_cast<int>(120 * a + 0.5f)},
+        ExpectNear(s,
+                   Rgb{static_cast<int>(200 * 0.8f * a + 0.5f), static_cast<int>(20 * k * 0.4f * a + 0.5f),
+                       static_cast<int>(120 * a + 0.5f)},
                    2, "column " + std::to_string(k));
     }
+}
+
+}  // namespace render_test
+
+#include "engine/render/SoftRaster.h"
+
+namespace render_test {
+
+// The eight-pixel rows (where the processor has AVX2) and the four-pixel rows draw identical pictures:
+// translucent, tinted, mirrored and scaled images of many widths, so every tail length is met.
+TEST_F(RenderTest, WideAndNarrowRowsDrawTheSamePicture) {
+    if (!engine::SoftRaster::WideRowsAvailable()) GTEST_SKIP() << "this processor has no AVX2";
+    auto sprite = MakeSprite(37, 5, [](int x, int y) {
+        const uint32_t a = (x * 7 + y * 31) % 256;
+        return (static_cast<uint32_t>(x * 6) << 24) | (static_cast<uint32_t>(y * 50) << 16) | (90u << 8) | a;
+    });
+    float y = 500;
+    for (int w = 1; w <= 37; w += 3) {
+        for (int variant = 0; variant < 4; ++variant) {
+            const engine::Color tint =
+                variant % 2 ? engine::Color{0.9f, 0.5f, 0.7f, 0.8f} : engine::Color::White();
+            Image* img =
+                AddImage(nullptr, -300.5f + 150 * variant, y + 0.5f, variant == 3 ? w * 1.5f : w, 5, tint);
+            auto part = std::make_shared<Sprite>(*sprite);
+            part->width = w;
+            img->sprite = part;
+            if (variant == 2) img->gameObject()->SetLocalScale(Vec2{-1, 1});
+        }
+        y -= 8;
+    }
+    engine::SoftRaster::SetWideRows(true);
+    Draw();
+    const std::vector<uint8_t> wide = frame_;
+    engine::SoftRaster::SetWideRows(false);
+    Draw();
+    engine::SoftRaster::SetWideRows(true);
+    EXPECT_TRUE(wide == frame_) << "the two row widths disagree";
 }
 
 }  // namespace render_test

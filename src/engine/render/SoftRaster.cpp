@@ -1,6 +1,9 @@
 #include "engine/render/SoftRaster.h"
 
+#include "engine/render/SoftRasterAvx2.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -10,6 +13,9 @@
 namespace engine {
 
 namespace {
+
+// Eight-pixel rows where the processor has them (see SoftRasterAvx2.cpp).
+std::atomic<bool> gWideRows{__builtin_cpu_supports("avx2") != 0};
 
 // x × k / 255 for the four channels of a word at once (k ≤ 255), rounded exactly.
 inline uint32_t Scale(uint32_t c, uint32_t k) {
@@ -89,7 +95,9 @@ struct Gathered {
         return i;
 #endif
     }
-    uint32_t At(int i) const { return srow[cols[i]]; }
+    uint32_t At(int i) const {
+        return srow[cols[i]];
+    }
 };
 struct Straight {
     const uint32_t* first;  // the source pixel of destination pixel 0
@@ -100,7 +108,9 @@ struct Straight {
         return i;
 #endif
     }
-    uint32_t At(int i) const { return first[i]; }
+    uint32_t At(int i) const {
+        return first[i];
+    }
 };
 struct Mirrored {
     const uint32_t* first;  // the rightmost source pixel, drawn at destination pixel 0
@@ -112,7 +122,9 @@ struct Mirrored {
         return i;
 #endif
     }
-    uint32_t At(int i) const { return first[-i]; }
+    uint32_t At(int i) const {
+        return first[-i];
+    }
 };
 
 // Tint and alpha folded into one factor per channel of the premultiplied source, rounded as Mul255.
@@ -125,9 +137,9 @@ struct Tint {
 #if defined(__SSE2__)
     __m128i Apply4(__m128i s) const {
         const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
-        const __m128i f = _mm_setr_epi16(static_cast<short>(fb), static_cast<short>(fg), static_cast<short>(fr),
-                                         static_cast<short>(fa), static_cast<short>(fb), static_cast<short>(fg),
-                                         static_cast<short>(fr), static_cast<short>(fa));
+        const __m128i f = _mm_setr_epi16(
+            static_cast<short>(fb), static_cast<short>(fg), static_cast<short>(fr), static_cast<short>(fa),
+            static_cast<short>(fb), static_cast<short>(fg), static_cast<short>(fr), static_cast<short>(fa));
         __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), f), c128);
         __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), f), c128);
         lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
@@ -139,7 +151,8 @@ struct Tint {
 
 template <typename Source>
 void OverRow(const Source& src, uint32_t* drow, int n) {
-    OverRowWith(drow, n, [&](int i) { return src.Load4(i); }, [&](int i) { return src.At(i); });
+    OverRowWith(
+        drow, n, [&](int i) { return src.Load4(i); }, [&](int i) { return src.At(i); });
 }
 
 template <typename Source>
@@ -222,6 +235,8 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
     const bool mirroredUnscaled = flipX && columns_[0] - columns_[n - 1] == n - 1;
     const bool opaque = src.opaque;
     const Tint factors{tint.a, Mul255(tint.r, tint.a), Mul255(tint.g, tint.a), Mul255(tint.b, tint.a)};
+    const uint32_t tintFactors[4] = {factors.fa, factors.fr, factors.fg, factors.fb};
+    const bool wide = gWideRows.load(std::memory_order_relaxed);
     const int* cols = columns_.data();
     for (int y = y0; y < y1; ++y) {
         const float v = (y - ey0 + 0.5f) * ky;
@@ -234,6 +249,12 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
             std::copy_n(srow + cols[0], n, drow);
         } else if (plain && opaque) {
             for (int i = 0; i < n; ++i) drow[i] = srow[cols[i]];
+        } else if (wide) {
+            const RowSource kind = unscaled           ? RowSource::Straight
+                                   : mirroredUnscaled ? RowSource::Mirrored
+                                                      : RowSource::Gathered;
+            const uint32_t* base = kind == RowSource::Gathered ? srow : srow + cols[0];
+            OverRowAvx2(kind, base, cols, drow, n, plain ? nullptr : tintFactors);
         } else if (plain) {
             if (unscaled)
                 OverRow(Straight{srow + cols[0]}, drow, n);
@@ -250,6 +271,16 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
                 OverRowTinted(Gathered{srow, cols}, factors, drow, n);
         }
     }
+}
+
+bool SoftRaster::WideRowsAvailable() {
+    return __builtin_cpu_supports("avx2") != 0;
+}
+void SoftRaster::SetWideRows(bool wide) {
+    gWideRows = wide && WideRowsAvailable();
+}
+bool SoftRaster::WideRows() {
+    return gWideRows;
 }
 
 void SoftRaster::ScaleBilinear(PixelSource src, PixelTarget dst) {

@@ -39,6 +39,12 @@ public:
     void Clear(PixelTarget dst, Rgba8 color);
     void ScaleBilinear(PixelSource src, PixelTarget dst);
 
+    // Eight pixels at a time where the processor has AVX2 (on by default); both give identical pictures.
+    // Tests switch it off to check the four-pixel rows on machines that have AVX2.
+    static bool WideRowsAvailable();
+    static void SetWideRows(bool wide);
+    static bool WideRows();
+
 private:
     std::vector<int> columns_;  // reused across draws: no allocation per frame
     std::vector<int> x0_, x1_, fx_, y0_, y1_, fy_;
