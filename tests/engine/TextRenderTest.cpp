@@ -124,3 +124,29 @@ TEST_F(TextRenderTest, AnUnchangedTextIsRasterisedOnceAndColourDoesNotRasteriseA
 }
 
 }  // namespace
+
+namespace {
+
+// Emoji the main font lacks come from the symbol font: two different emoji draw two different pictures (the
+// main font alone would draw the same box for both), on the same baseline as the letters around them.
+TEST_F(TextRenderTest, EmojiTheMainFontLacksAreDrawnByTheSymbolFont) {
+    if (Renderer::ResolveSymbolFontPath().empty()) GTEST_SKIP() << "no symbol font installed";
+    auto picture = [&](const std::string& s) {
+        GameObject* o = AddText(s, 0, 0, 400, 100, 48)->gameObject();
+        Draw();
+        std::vector<int> lit;
+        for (float y = -50; y < 50; ++y)
+            for (float x = -200; x < 200; ++x) lit.push_back(At(x, y).r > 100);
+        Destroy(o);
+        scene_->CollectDestroyed();
+        return lit;
+    };
+    const auto smile = picture("😀"), cat = picture("🐱"), joined = picture("😀\xEF\xB8\x8F");
+    EXPECT_NE(smile, cat);
+    EXPECT_EQ(smile, joined) << "a presentation selector draws nothing of its own";
+    EXPECT_GT(std::count(smile.begin(), smile.end(), 1), 100);
+    const Vec2 mixed = renderer_.MeasureText("ab😀cd", 48);
+    EXPECT_GT(mixed.x, renderer_.MeasureText("abcd", 48).x + 20) << "the emoji takes its own width";
+}
+
+}  // namespace

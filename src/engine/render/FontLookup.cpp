@@ -1,4 +1,5 @@
-// Where the game's font file is: a set path, else PELORA_FONT, else fontconfig's match for the family.
+// Where the game's font files are: a set path, else PELORA_FONT, else fontconfig's match for the family; and
+// the symbol font that draws what the main font lacks (emoji), else PELORA_SYMBOL_FONT.
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -12,13 +13,15 @@ namespace engine {
 namespace {
 
 constexpr const char* kFamily = "WenQuanYi Micro Hei";
+// Emoji and symbols the main font lacks (monochrome outlines, drawn in the text's colour).
+constexpr const char* kSymbolFamily = "Symbola";
 
 std::string& FontOverride() {
     static std::string path;
     return path;
 }
 
-std::string MatchFamily(const char* family) {
+std::string MatchFamily(const char* family, bool warn = true) {
     // A configuration of our own, destroyed after the query, so nothing of fontconfig stays allocated.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return {};
@@ -39,7 +42,7 @@ std::string MatchFamily(const char* family) {
     }
     FcConfigDestroy(config);
     // fontconfig always answers with something; another family may lack Hangul or kana.
-    if (!file.empty() && matched != family)
+    if (warn && !file.empty() && matched != family)
         Log::Warning("Renderer: \"" + std::string(family) + "\" is not installed; texts use \"" + matched +
                      "\" (" + file + ")");
     return file;
@@ -49,6 +52,14 @@ std::string MatchFamily(const char* family) {
 
 void Renderer::SetFontPath(std::string path) {
     FontOverride() = std::move(path);
+}
+
+std::string Renderer::ResolveSymbolFontPath() {
+    if (const char* env = std::getenv("PELORA_SYMBOL_FONT")) return env;  // empty: no symbol font
+    std::string file = MatchFamily(kSymbolFamily, /*warn=*/false);
+    return std::filesystem::path(file).filename().string().find("Symbola") != std::string::npos
+               ? file
+               : std::string();
 }
 
 std::string Renderer::ResolveFontPath() {

@@ -92,6 +92,8 @@ public:
     // Font file used for every text; empty means: PELORA_FONT, else fontconfig's "WenQuanYi Micro Hei".
     static void SetFontPath(std::string path);
     static std::string ResolveFontPath();
+    // The font for emoji and symbols the main font lacks ("Symbola"), or empty when none is installed.
+    static std::string ResolveSymbolFontPath();
     // Size in canvas units of a text laid out at a font size, wrapped to width (0: no wrapping).
     Vec2 MeasureText(const std::string& text, int fontSize, float width = 0);
 

@@ -97,7 +97,11 @@ std::string SanitiseUtf8(const std::string& in) {
     return out;
 }
 
-TextSystem::TextSystem(RenderBackend* backend) : backend_(backend), fontPath_(Renderer::ResolveFontPath()) {
+TextSystem::TextSystem(RenderBackend* backend)
+    : backend_(backend),
+      fontPath_(Renderer::ResolveFontPath()),
+      symbolPath_(Renderer::ResolveSymbolFontPath()) {
+    symbolFailed_ = symbolPath_.empty();
     if (fontPath_.empty()) {
         Log::Error("Renderer: no font found for texts (set PELORA_FONT or install fonts-wqy-microhei)");
         fontFailed_ = true;
@@ -107,6 +111,73 @@ TextSystem::TextSystem(RenderBackend* backend) : backend_(backend), fontPath_(Re
 TextSystem::~TextSystem() {
     cache_.clear();
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [size, font] : symbolFonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* TextSystem::SymbolFont(int pixelSize) {
+    if (symbolFailed_ || pixelSize <= 0) return nullptr;
+    if (auto it = symbolFonts_.find(pixelSize); it != symbolFonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(symbolPath_.c_str(), pixelSize);
+    if (!f) {
+        Log::Warning("Renderer: cannot open the symbol font \"" + symbolPath_ + "\": " + TTF_GetError());
+        symbolFailed_ = true;
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    symbolFonts_[pixelSize] = f;
+    return f;
+}
+
+namespace {
+// Joiners and presentation selectors of emoji sequences: invisible, never worth a box.
+bool Invisible(uint32_t cp) {
+    return cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F;
+}
+}  // namespace
+
+std::vector<TextSystem::Run> TextSystem::Runs(const std::string& line, int pixelSize) {
+    std::vector<Run> runs;
+    TTF_Font* main = Font(pixelSize);
+    if (!main) return runs;
+    TTF_Font* symbols = nullptr;
+    for (size_t i = 0; i < line.size();) {
+        uint32_t cp;
+        const size_t len = DecodeUtf8(line, i, cp);
+        TTF_Font* font = main;
+        if (!TTF_GlyphIsProvided32(main, cp)) {
+            if (!symbols) symbols = SymbolFont(pixelSize);
+            if (symbols && TTF_GlyphIsProvided32(symbols, cp))
+                font = symbols;
+            else if (Invisible(cp)) {
+                i += len;
+                continue;
+            }
+        }
+        if (runs.empty() || runs.back().font != font) runs.push_back({{}, font});
+        runs.back().text.append(line, i, len);
+        i += len;
+    }
+    return runs;
+}
+
+int TextSystem::LineWidth(const std::string& line, int pixelSize) {
+    int total = 0;
+    for (const Run& run : Runs(line, pixelSize)) {
+        int w = 0, h = 0;
+        if (!run.text.empty() && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
+int TextSystem::Advance(uint32_t cp, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    int adv = 0;
+    if (font && !TTF_GlyphIsProvided32(font, cp))
+        if (TTF_Font* symbols = SymbolFont(pixelSize); symbols && TTF_GlyphIsProvided32(symbols, cp))
+            font = symbols;
+    if (!font || TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &adv) != 0)
+        adv = pixelSize / 2;
+    return adv;
 }
 
 TTF_Font* TextSystem::Font(int pixelSize) {
@@ -128,11 +199,7 @@ TextSystem::Layout TextSystem::LayOut(const std::string& text, int pixelSize, in
     layout.pixelSize = pixelSize;
     TTF_Font* font = Font(pixelSize);
     if (!font) return layout;
-    auto measure = [&](const std::string& s) {
-        int w = 0, h = 0;
-        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-        return w;
-    };
+    auto measure = [&](const std::string& s) { return s.empty() ? 0 : LineWidth(s, pixelSize); };
     auto emit = [&](const std::string& s) {
         // Trailing spaces do not count for alignment.
         std::string t = s;
@@ -153,9 +220,8 @@ TextSystem::Layout TextSystem::LayOut(const std::string& text, int pixelSize, in
             for (size_t i = 0; i < para.size();) {
                 uint32_t cp;
                 const size_t len = DecodeUtf8(para, i, cp);
-                int adv = 0;
-                if (TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &adv) != 0)
-                    adv = pixelSize / 2;
+                const int adv =
+                    Invisible(cp) && !TTF_GlyphIsProvided32(font, cp) ? 0 : Advance(cp, pixelSize);
                 if (BreaksAnywhere(cp) && i > lineStart) {
                     lastBreak = i;
                     widthAtBreak = width;
@@ -220,13 +286,20 @@ std::shared_ptr<TextTexture> TextSystem::Rasterise(const TextKey& key) {
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
         if (line.text.empty()) continue;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), white);
-        if (!s) continue;
-        const int x = key.align == 0 ? 0 : key.align == 1 ? (layout.width - s->w) / 2 : layout.width - s->w;
-        SDL_Rect dst{x, static_cast<int>(i) * skip, s->w, s->h};
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, nullptr, block, &dst);
-        SDL_FreeSurface(s);
+        int x = key.align == 0   ? 0
+                : key.align == 1 ? (layout.width - line.width) / 2
+                                 : layout.width - line.width;
+        for (const Run& run : Runs(line.text, layout.pixelSize)) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+            if (!s) continue;
+            // Runs of another font share the main font's baseline.
+            const int y = static_cast<int>(i) * skip + TTF_FontAscent(font) - TTF_FontAscent(run.font);
+            SDL_Rect dst{x, y, s->w, s->h};
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(s, nullptr, block, &dst);
+            x += s->w;
+            SDL_FreeSurface(s);
+        }
     }
     // Straight white glyph coverage to premultiplied words.
     result->width = layout.width;

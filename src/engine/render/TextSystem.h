@@ -63,6 +63,15 @@ public:
 
 private:
     TTF_Font* Font(int pixelSize);
+    TTF_Font* SymbolFont(int pixelSize);
+    // A line cut where the font changes: runs the main font has, and runs only the symbol font has.
+    struct Run {
+        std::string text;
+        TTF_Font* font;
+    };
+    std::vector<Run> Runs(const std::string& line, int pixelSize);
+    int LineWidth(const std::string& line, int pixelSize);
+    int Advance(uint32_t cp, int pixelSize);
     std::shared_ptr<TextTexture> Rasterise(const TextKey& key);
     void Sweep();
 
@@ -70,6 +79,9 @@ private:
     std::string fontPath_;
     bool fontFailed_ = false;
     std::unordered_map<int, TTF_Font*> fonts_;
+    std::string symbolPath_;
+    bool symbolFailed_ = false;
+    std::unordered_map<int, TTF_Font*> symbolFonts_;
     struct Entry {
         std::shared_ptr<TextTexture> texture;
         uint64_t lastUsed = 0;
