@@ -38,11 +38,6 @@ constexpr float kItemCell = 136, kItemButton = 124, kItemPicture = 108;
 constexpr int kItemColumns = 5;
 constexpr float kTabCell = 92, kTabButton = 84;
 
-engine::Color ToColor(const std::string& code) {
-    const auto parsed = editor::ParseHtmlColour(code);
-    if (!parsed.Ok()) return engine::Color::White();
-    return engine::Color::FromBytes(parsed.colour.r, parsed.colour.g, parsed.colour.b, parsed.colour.a);
-}
 
 std::string Indexed(const char* name, int i) {
     return std::string(name) + std::to_string(i);
@@ -186,10 +181,10 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
         const auto& rows = c == 23 ? skin.Llist : hair.Llist;
         picture->SetSize(88, 88);
         image->SetSprite(kit::UISprite(ui::kHeart));
-        if (row < rows.size()) image->color = ToColor(rows[row].sCode);
+        if (row < rows.size()) image->color = pelora::assets::ColourOfCode(rows[row].sCode);
         if (c != 23 && row + 1 < rows.size()) {
             GameObject* line = kit::Object(button, "Line", {30, -30}, {34, 34});
-            auto* dot = kit::AddImage(line, nullptr, ToColor(rows[row + 1].sCode));
+            auto* dot = kit::AddImage(line, nullptr, pelora::assets::ColourOfCode(rows[row + 1].sCode));
             dot->raycastTarget = false;
         }
         return;
@@ -198,7 +193,7 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
     const std::string& code = table.Llist[row].sCode;
     if (c == 22) {
         if (!code.empty() && code[0] == '#') {
-            image->color = ToColor(code);
+            image->color = pelora::assets::ColourOfCode(code);
         } else {
             image->SetSprite(assets::Sprite(editor::BackgroundPath(code)));
         }
@@ -210,8 +205,8 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
     FitPicture(picture, sprite, kItemPicture);
     const bool hairItem = c == 4 || c == 5;
     const bool poseWithLine = c == 9 && !editor::PoseKeepsOwnColours(code);
-    if (hairItem && hair.Llist.size() >= 2) image->color = ToColor(hair.Llist[0].sCode);
-    if (poseWithLine && !skin.Llist.empty()) image->color = ToColor(skin.Llist[0].sCode);
+    if (hairItem && hair.Llist.size() >= 2) image->color = pelora::assets::ColourOfCode(hair.Llist[0].sCode);
+    if (poseWithLine && !skin.Llist.empty()) image->color = pelora::assets::ColourOfCode(skin.Llist[0].sCode);
     if (hairItem || poseWithLine) {
         const std::string linePath = hairItem ? editor::HairPartPath(code, 'L') : editor::PoseLinePath(code);
         engine::SpritePtr lineSprite;
@@ -225,7 +220,7 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
             GameObject* line = kit::Object(picture, "Line", {0, 0}, picture->Size());
             auto* li = kit::AddImage(line, lineSprite);
             li->raycastTarget = false;
-            if (hairItem && hair.Llist.size() >= 2) li->color = ToColor(hair.Llist[1].sCode);
+            if (hairItem && hair.Llist.size() >= 2) li->color = pelora::assets::ColourOfCode(hair.Llist[1].sCode);
         }
     }
     if (animated) {

@@ -17,11 +17,6 @@ using editor::ItemCategory;
 
 namespace {
 
-engine::Color ToColor(const std::string& code) {
-    const auto parsed = editor::ParseHtmlColour(code);
-    if (!parsed.Ok()) return engine::Color::White();
-    return engine::Color::FromBytes(parsed.colour.r, parsed.colour.g, parsed.colour.b, parsed.colour.a);
-}
 
 engine::Image* ImageOf(engine::GameObject* o) {
     return o ? o->GetComponent<engine::Image>() : nullptr;
@@ -245,7 +240,7 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
                 {static_cast<float>(textRow->iXPosition), static_cast<float>(textRow->iYPosition), z});
             field->SetLocalScale(object->LocalScale());
             if (auto* text = field->GetComponentInChildren<engine::Text>(true))
-                text->color = ToColor(textRow->sCode);
+                text->color = pelora::assets::ColourOfCode(textRow->sCode);
         }
     }
     if (freeItem && DD) DD->Attach(object);
@@ -345,7 +340,7 @@ void GameController::LoadMultiItems(int category, int row, float x, float y, con
             field->SetLocalScale(object->LocalScale());
             if (auto* t = field->GetComponentInChildren<engine::Text>(true)) {
                 t->text = text;
-                t->color = ToColor(textRow->sCode);
+                t->color = pelora::assets::ColourOfCode(textRow->sCode);
             }
         }
     }
@@ -397,7 +392,7 @@ void GameController::ApplyBackground(int row) {
     const std::string& code = r->sCode;
     if (!code.empty() && code[0] == '#') {
         image->SetSprite(spritesBody ? spritesBody->At(editor::ui::kBodyPlain) : nullptr);
-        colorBackground = ToColor(code);
+        colorBackground = pelora::assets::ColourOfCode(code);
         image->color = colorBackground;
         image->type = engine::ImageType::Sliced;
     } else {

@@ -14,11 +14,6 @@ engine::Image* ImageOf(engine::GameObject* o) {
     return o ? o->GetComponent<engine::Image>() : nullptr;
 }
 
-engine::Color ToColor(const std::string& code) {
-    const auto parsed = editor::ParseHtmlColour(code);
-    if (!parsed.Ok()) return engine::Color::White();
-    return engine::Color::FromBytes(parsed.colour.r, parsed.colour.g, parsed.colour.b, parsed.colour.a);
-}
 
 void Tint(engine::GameObject* o, engine::Color c) {
     if (auto* image = ImageOf(o)) image->color = c;
@@ -82,7 +77,7 @@ void SetDepth(engine::GameObject* o, float z) {
 
 void GameController::ApplyColorSkin(int figure) {
     const int f = Fig(figure);
-    const engine::Color skin = ToColor(GetColorSkinCode(iColorSkin[f]));
+    const engine::Color skin = pelora::assets::ColourOfCode(GetColorSkinCode(iColorSkin[f]));
     if (Img_Skin[f]) Img_Skin[f]->color = skin;
     engine::GameObject* pose = GO_PoseBase[f];
     if (pose && pose->ActiveSelf() && editor::PoseFollowsSkin(SpriteName(pose))) Tint(pose, skin);
@@ -118,8 +113,8 @@ void GameController::ApplyHairColor(int figure, int which, const std::string& co
         }
     }
     const int k = 2 * (which == 0 ? iColorHairFront[f] : iColorHairBack[f]);
-    Tint(base, ToColor(GetColorHairCode(k)));
-    Tint(line, ToColor(GetColorHairCode(k + 1)));
+    Tint(base, pelora::assets::ColourOfCode(GetColorHairCode(k)));
+    Tint(line, pelora::assets::ColourOfCode(GetColorHairCode(k + 1)));
 }
 
 void GameController::ApplyColorHair(int which, engine::GameObject* base, engine::GameObject* line,
@@ -150,8 +145,8 @@ void GameController::ApplyColorHair(int which, engine::GameObject* base, engine:
             if (accessory) accessory->SetActive(true);
         }
     }
-    Tint(base, ToColor(GetColorHairCode(k)));
-    Tint(line, ToColor(GetColorHairCode(k + 1)));
+    Tint(base, pelora::assets::ColourOfCode(GetColorHairCode(k)));
+    Tint(line, pelora::assets::ColourOfCode(GetColorHairCode(k + 1)));
 }
 
 void GameController::ApplyPoseColor(int figure, const std::string& code) {
@@ -166,7 +161,7 @@ void GameController::ApplyPoseColor(int figure, const std::string& code) {
         SetStill(line, assets::Sprite(editor::PoseLinePath(code)));
     }
     line->SetActive(true);
-    Tint(base, ToColor(GetColorSkinCode(iColorSkin[f])));
+    Tint(base, pelora::assets::ColourOfCode(GetColorSkinCode(iColorSkin[f])));
 }
 
 void GameController::PlaceFaceAdorment(int figure, const std::string& code) {

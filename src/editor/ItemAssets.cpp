@@ -1,5 +1,7 @@
 #include "editor/ItemAssets.h"
 
+#include "editor/items/HtmlColour.h"
+
 #include "editor/items/ItemCode.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -38,6 +40,15 @@ editor::PeloraData Table(editor::ItemCategory category) {
         return {};
     }
     return std::move(result.table);
+}
+
+engine::Color ColourOfCode(const std::string& code) {
+    const auto parsed = editor::ParseHtmlColour(code);
+    if (!parsed.Ok()) {
+        engine::Log::Warning("the colour \"" + code + "\" cannot be read; white is used");
+        return engine::Color::White();
+    }
+    return engine::Color::FromBytes(parsed.colour.r, parsed.colour.g, parsed.colour.b, parsed.colour.a);
 }
 
 }  // namespace pelora::assets

@@ -4,6 +4,7 @@
 
 #include "editor/items/ItemCategory.h"
 #include "editor/items/PeloraData.h"
+#include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
 namespace pelora::assets {
@@ -18,5 +19,8 @@ engine::SpriteAnimationPtr AnimationIfAny(const std::string& path);
 engine::SpriteSheetPtr Sheet(const std::string& path);
 // The layout table "Data/Data" + letter; an unreadable table is logged and gives no rows.
 editor::PeloraData Table(editor::ItemCategory category);
+// The colour of a palette or background row ("#RRGGBB" or "#RRGGBBAA"); a malformed string is logged and
+// gives white, so the item shows in its own colours.
+engine::Color ColourOfCode(const std::string& code);
 
 }  // namespace pelora::assets

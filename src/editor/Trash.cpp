@@ -1,5 +1,7 @@
 #include "editor/Trash.h"
 
+#include "editor/ItemAssets.h"
+
 #include <cmath>
 
 #include "editor/GameController.h"
@@ -17,10 +19,7 @@ void Trash::Update() {
 }
 
 void Trash::Paint(const char* colour) {
-    const auto parsed = editor::ParseHtmlColour(colour);
-    if (parsed.Ok())
-        colorTrash =
-            engine::Color::FromBytes(parsed.colour.r, parsed.colour.g, parsed.colour.b, parsed.colour.a);
+    colorTrash = pelora::assets::ColourOfCode(colour);
     if (Img_Trash) Img_Trash->color = colorTrash;
 }
 

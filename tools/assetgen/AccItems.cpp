@@ -505,18 +505,18 @@ void Glasses(cairo_t* cr, int k) {
 
 std::vector<Category> AccItems() {
     std::vector<Category> out;
-    struct Spec {
+    struct Kind {
         ItemCategory cat;
         char letter;
         int w, h, x, y;
         void (*draw)(cairo_t*, int);
     };
-    const Spec specs[] = {{ItemCategory::AccNecklace, 'M', 100, 90, 0, 45, Necklace},
+    const Kind kinds[] = {{ItemCategory::AccNecklace, 'M', 100, 90, 0, 45, Necklace},
                           {ItemCategory::AccEarring, 'N', 200, 70, 0, 110, Earring},
                           {ItemCategory::AccBag, 'O', 170, 160, -20, -10, Bag},
                           {ItemCategory::AccHairband, 'P', 240, 120, 0, 236, Hairband},
                           {ItemCategory::AccGlass, 'Q', 180, 64, 0, 146, Glasses}};
-    for (const auto& s : specs) {
+    for (const auto& s : kinds) {
         Category c{s.cat, {}};
         for (int i = 0; i < 8; ++i) {
             ItemArt a;

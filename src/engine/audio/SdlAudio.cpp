@@ -81,15 +81,15 @@ void* Load(const std::string& path, float& seconds, std::string& error) {
     seconds = 0;
     if (!gOpen) {
         // No device: read the file for its length only.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+        if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
             error = SDL_GetError();
             return nullptr;
         }
-        int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-        if (frameBytes > 0 && spec.freq > 0) seconds = static_cast<float>(length) / frameBytes / spec.freq;
+        int frameBytes = (SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+        if (frameBytes > 0 && wav.freq > 0) seconds = static_cast<float>(length) / frameBytes / wav.freq;
         SDL_FreeWAV(buffer);
         return nullptr;
     }

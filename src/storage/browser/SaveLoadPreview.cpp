@@ -27,11 +27,6 @@ engine::Image* ImageOf(engine::GameObject* o) {
     return o ? o->GetComponent<engine::Image>() : nullptr;
 }
 
-engine::Color ToColor(const std::string& code) {
-    const auto parsed = editor::ParseHtmlColour(code);
-    if (!parsed.Ok()) return engine::Color::White();
-    return engine::Color::FromBytes(parsed.colour.r, parsed.colour.g, parsed.colour.b, parsed.colour.a);
-}
 
 void Tint(engine::GameObject* o, engine::Color c) {
     if (auto* image = ImageOf(o)) image->color = c;
@@ -247,7 +242,7 @@ void SaveLoadController::StackPreviewLayers(int b, int figure) {
 
 void SaveLoadController::ApplyPreviewSkin(int b, int skinIndex) {
     const PreviewFigure& fig = previews[static_cast<size_t>(b)];
-    const engine::Color skin = ToColor(GC_Controller ? GC_Controller->GetColorSkinCode(skinIndex) : "");
+    const engine::Color skin = pelora::assets::ColourOfCode(GC_Controller ? GC_Controller->GetColorSkinCode(skinIndex) : "");
     Tint(fig.GO_DataBodyBase, skin);
     engine::GameObject* pose = fig.GO_DataPoseBase;
     if (pose && pose->ActiveSelf()) {
@@ -266,11 +261,11 @@ void SaveLoadController::ApplyColorHair(int figure, int which, engine::GameObjec
     const int k = 2 * (which == 0 ? SD_Data.iColorHairFrontIndex[static_cast<size_t>(figure)]
                                   : SD_Data.iColorHairBackIndex[static_cast<size_t>(figure)]);
     SetPicture(base, editor::HairPartPath(code, 'B'), animated);
-    Tint(base, ToColor(GC_Controller ? GC_Controller->GetColorHairCode(k) : ""));
+    Tint(base, pelora::assets::ColourOfCode(GC_Controller ? GC_Controller->GetColorHairCode(k) : ""));
     if (line) {
         line->SetSize(base->Size());
         SetPicture(line, editor::HairPartPath(code, 'L'), animated);
-        Tint(line, ToColor(GC_Controller ? GC_Controller->GetColorHairCode(k + 1) : ""));
+        Tint(line, pelora::assets::ColourOfCode(GC_Controller ? GC_Controller->GetColorHairCode(k + 1) : ""));
         line->SetActive(true);
     }
     if (extra) {
