@@ -477,10 +477,17 @@ void TabIcon(cairo_t* cr, const Pack& pack, int cat) {
         case 1:
         case 2:
         case 3: {
-            // Face parts: a small face with the part in front.
+            // Face parts: the face, zoomed in on the tab's own part (the whole face for adornments).
             cairo_save(cr);
-            cairo_scale(cr, 0.42, 0.42);
-            cairo_translate(cr, 0, -150);
+            if (cat != 3) {
+                // A round window onto the face, inside the tab's frame.
+                cairo_arc(cr, 0, 0, 36, 0, 2 * 3.14159265358979);
+                cairo_clip(cr);
+            }
+            const double zoom[] = {0.7, 0.6, 1.2, 0.42};
+            const double centre = cat == 3 ? 150 : pack.Row(c, 0).iYPosition;
+            cairo_scale(cr, zoom[cat], zoom[cat]);
+            cairo_translate(cr, 0, -centre);
             auto skin =
                 Tinted(pack.body.at("skin").get(), fig::PaletteColour(pack, ItemCategory::ColorSkin, 0));
             cairo_save(cr);
