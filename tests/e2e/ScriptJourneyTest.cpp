@@ -20,7 +20,7 @@ TEST_P(ScriptJourneyTest, RunsToTheEnd) {
     EXPECT_EQ(result.exitStatus, 0) << result.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, ScriptJourneyTest, ::testing::Values("dress_up.txt", "free_items.txt"),
+INSTANTIATE_TEST_SUITE_P(Journeys, ScriptJourneyTest, ::testing::Values("dress_up.txt", "free_items.txt", "save_load.txt"),
                          [](const auto& info) {
                              const std::string file = info.param;
                              return file.substr(0, file.find('.'));
