@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // Eight-pixel rows where the processor has them (see SoftRasterAvx2.cpp).
-std::atomic<bool> gWideRows{__builtin_cpu_supports("avx2") != 0};
+std::atomic<bool> gWideRows{SoftRaster::WideRowsAvailable()};
 
 // x × k / 255 for the four channels of a word at once (k ≤ 255), rounded exactly.
 inline uint32_t Scale(uint32_t c, uint32_t k) {
@@ -274,6 +274,7 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
 }
 
 bool SoftRaster::WideRowsAvailable() {
+    __builtin_cpu_init();  // may run during static initialisation, before libgcc's own constructor
     return __builtin_cpu_supports("avx2") != 0;
 }
 void SoftRaster::SetWideRows(bool wide) {

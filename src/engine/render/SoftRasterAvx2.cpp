@@ -3,6 +3,7 @@
 // internal linkage: this file is compiled with -mavx2 and none of its code may be picked for other callers.
 #include "engine/render/SoftRasterAvx2.h"
 
+#if defined(__AVX2__)
 #include <immintrin.h>
 
 namespace engine {
@@ -129,3 +130,12 @@ void OverRowAvx2(RowSource kind, const uint32_t* base, const int* cols, uint32_t
 }
 
 }  // namespace engine
+
+#else
+
+namespace engine {
+// Without AVX2 at build time the wide rows are never chosen (see SoftRaster::WideRowsAvailable).
+void OverRowAvx2(RowSource, const uint32_t*, const int*, uint32_t*, int, const uint32_t*) {}
+}  // namespace engine
+
+#endif
