@@ -437,7 +437,9 @@ std::vector<Category> FaceItems() {
         std::swap(order[14], order[16]);  // row 14: soft arch, light brown
         std::swap(order[21], order[15]);  // row 21: bold short, dark
         for (size_t i = 0; i < order.size(); ++i) {
-            auto [shape, col] = order[i];
+            // Plain copies: lambdas cannot capture structured bindings before clang 16.
+            const auto shape = order[i].first;
+            const auto col = order[i].second;
             ItemArt a;
             a.row = MakeRow("A" + Id(int(i) + 1) + "0", 120, 28, 0, int(kBrowY));
             a.draw = [shape, col](cairo_t* cr, char, int) { Brow(cr, shape, kBrowColours[col]); };

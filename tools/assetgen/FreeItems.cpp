@@ -80,13 +80,16 @@ void Front(cairo_t* cr, int k, int f) {
                     cairo_close_path(c);
                 },
                 Hex(0x8fe0c8), kInk, 3, 2, 2, false);
-            for (auto [x, y, col] : {std::tuple{-16.0, 10.0, 0},
+            for (const auto& star : {std::tuple{-16.0, 10.0, 0},
                                      {16.0, 10.0, 4},
                                      {0.0, 26.0, 2},
                                      {-10.0, 34.0, 6},
-                                     {12.0, 32.0, 0}})
+                                     {12.0, 32.0, 0}}) {
+                const double x = std::get<0>(star), y = std::get<1>(star);
                 Shaded(
-                    cr, [=](cairo_t* c) { Star(c, x, y, 14, 9, 5, x); }, Pastel(col), kInk, 2.5, 2, 2, false);
+                    cr, [=](cairo_t* c) { Star(c, x, y, 14, 9, 5, x); }, Pastel(std::get<2>(star)), kInk, 2.5,
+                    2, 2, false);
+            }
             break;
         case 5:  // teddy bear
             for (double s : {-1.0, 1.0})
@@ -262,9 +265,11 @@ void Front(cairo_t* cr, int k, int f) {
                     cairo_curve_to(c, 16, 20, 12, 34, 10, 40);
                 },
                 Hex(0x5a9a4a), 3);
-            for (auto [x, y] : {std::pair{-16.0, -20.0}, {18.0, -16.0}})
+            for (const auto& berry : {std::pair{-16.0, -20.0}, {18.0, -16.0}}) {
+                const double x = berry.first, y = berry.second;
                 Shaded(
                     cr, [=](cairo_t* c) { Ellipse(c, x, y, 16, 16); }, Hex(0xe8404a), kInk, 3, 3, 3);
+            }
             break;
         case 18:  // donut
             Shaded(

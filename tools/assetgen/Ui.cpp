@@ -368,9 +368,11 @@ void Icon(cairo_t* cr, int index, Rgb c) {
             LabelUp(cr, "!", 0, 0, 46, c, true);
             break;
         case ui::kShare:
-            for (auto [x, y] : {std::pair{-14.0, 0.0}, {14.0, 14.0}, {14.0, -14.0}})
+            for (const auto& dot : {std::pair{-14.0, 0.0}, {14.0, 14.0}, {14.0, -14.0}}) {
+                const double x = dot.first, y = dot.second;
                 FillStroke(
                     cr, [=](cairo_t* k) { Ellipse(k, x, y, 7, 7); }, c, c, 0);
+            }
             Stroke(
                 cr,
                 [](cairo_t* k) {
