@@ -202,51 +202,42 @@ void ColorQuantizer::BuildPalette() {
 int32_t ColorQuantizer::Map(int32_t c0, int32_t c1, int32_t c2) const {
     int32_t bestDist = 1000;  // above the largest possible distance, 3 x 255
     int32_t best = -1;
+    // Adds the other two channels' differences to the channel-1 difference, stopping once it cannot win.
+    auto consider = [&](const auto& p, int32_t dist) {
+        if (dist < 0) dist = -dist;
+        int32_t a = p[0] - c0;
+        if (a < 0) a = -a;
+        dist += a;
+        if (dist >= bestDist) return;
+        a = p[2] - c2;
+        if (a < 0) a = -a;
+        dist += a;
+        if (dist < bestDist) {
+            bestDist = dist;
+            best = p[3];
+        }
+    };
     int32_t i = m_NetIndex[c1];
     int32_t j = i - 1;
     while (i < kNetSize || j >= 0) {
         if (i < kNetSize) {
             const auto& p = m_Network[i];
-            int32_t dist = p[1] - c1;
+            const int32_t dist = p[1] - c1;
             if (dist >= bestDist) {
                 i = kNetSize;
             } else {
                 ++i;
-                if (dist < 0) dist = -dist;
-                int32_t a = p[0] - c0;
-                if (a < 0) a = -a;
-                dist += a;
-                if (dist < bestDist) {
-                    a = p[2] - c2;
-                    if (a < 0) a = -a;
-                    dist += a;
-                    if (dist < bestDist) {
-                        bestDist = dist;
-                        best = p[3];
-                    }
-                }
+                consider(p, dist);
             }
         }
         if (j >= 0) {
             const auto& p = m_Network[j];
-            int32_t dist = c1 - p[1];
+            const int32_t dist = c1 - p[1];
             if (dist >= bestDist) {
                 j = -1;
             } else {
                 --j;
-                if (dist < 0) dist = -dist;
-                int32_t a = p[0] - c0;
-                if (a < 0) a = -a;
-                dist += a;
-                if (dist < bestDist) {
-                    a = p[2] - c2;
-                    if (a < 0) a = -a;
-                    dist += a;
-                    if (dist < bestDist) {
-                        bestDist = dist;
-                        best = p[3];
-                    }
-                }
+                consider(p, dist);
             }
         }
     }
