@@ -2,11 +2,11 @@
 
 #include "app/LayoutKit.h"
 #include "dialogs/InfoController.h"
-#include "editor/items/UiSprites.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
-namespace ui = editor::ui;
+namespace ui = items::ui;
 
 InfoController* BuildInfoWindow(engine::GameObject* canvas, SoundsController* sounds) {
     engine::GameObject* panel = kit::Object(canvas, "InfoController.GO_Panel", {0, 0}, {720, 1280});

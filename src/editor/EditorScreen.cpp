@@ -9,9 +9,6 @@
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
 #include "editor/Trash.h"
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
-#include "editor/items/UiSprites.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Graphic.h"
@@ -19,10 +16,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
-namespace ui = editor::ui;
+namespace ui = items::ui;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -37,7 +37,6 @@ constexpr Vec2 kClothesSize{720, 280};
 constexpr float kItemCell = 136, kItemButton = 124, kItemPicture = 108;
 constexpr int kItemColumns = 5;
 constexpr float kTabCell = 92, kTabButton = 84;
-
 
 std::string Indexed(const char* name, int i) {
     return std::string(name) + std::to_string(i);
@@ -135,9 +134,9 @@ void FitPicture(GameObject* o, const engine::SpritePtr& sprite, float cell) {
 }
 
 engine::SpritePtr ItemPicture(GameController& gc, int c, const std::string& code, bool& animated) {
-    animated = !editor::IsStill(code);
+    animated = !items::IsStill(code);
     if (animated) {
-        auto anim = assets::Animation(editor::AnimationPath(code));
+        auto anim = assets::Animation(items::AnimationPath(code));
         return anim && !anim->frames.empty() ? anim->frames.front() : nullptr;
     }
     engine::SpriteSheetPtr sheet = c == 17   ? gc.spritesEtcFront
@@ -149,7 +148,7 @@ engine::SpritePtr ItemPicture(GameController& gc, int c, const std::string& code
         auto s = sheet->Find(code);
         return s ? s : sheet->At(0);
     }
-    return assets::Sprite(editor::StillPath(code));
+    return assets::Sprite(items::StillPath(code));
 }
 
 // The handler an item button of category c calls with its number.
@@ -165,8 +164,8 @@ std::function<void()> ItemHandler(GameController* gc, int c, int n) {
 // One item button: a frame with the item's picture (hair and pose with their line part, tinted with the
 // first palette colours), a swatch for colours, and a corner mark on animated items.
 void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 position,
-                     const editor::PeloraData& table, const editor::PeloraData& skin,
-                     const editor::PeloraData& hair) {
+                     const items::PeloraData& table, const items::PeloraData& skin,
+                     const items::PeloraData& hair) {
     GameObject* button = kit::Object(panel, "Item" + std::to_string(c) + "_" + std::to_string(n), position,
                                      {kItemButton, kItemButton});
     kit::AddImage(button, kit::UISprite(ui::kItemFrame));
@@ -195,7 +194,7 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
         if (!code.empty() && code[0] == '#') {
             image->color = pelora::assets::ColourOfCode(code);
         } else {
-            image->SetSprite(assets::Sprite(editor::BackgroundPath(code)));
+            image->SetSprite(assets::Sprite(items::BackgroundPath(code)));
         }
         return;
     }
@@ -204,11 +203,11 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
     image->SetSprite(sprite);
     FitPicture(picture, sprite, kItemPicture);
     const bool hairItem = c == 4 || c == 5;
-    const bool poseWithLine = c == 9 && !editor::PoseKeepsOwnColours(code);
+    const bool poseWithLine = c == 9 && !items::PoseKeepsOwnColours(code);
     if (hairItem && hair.Llist.size() >= 2) image->color = pelora::assets::ColourOfCode(hair.Llist[0].sCode);
     if (poseWithLine && !skin.Llist.empty()) image->color = pelora::assets::ColourOfCode(skin.Llist[0].sCode);
     if (hairItem || poseWithLine) {
-        const std::string linePath = hairItem ? editor::HairPartPath(code, 'L') : editor::PoseLinePath(code);
+        const std::string linePath = hairItem ? items::HairPartPath(code, 'L') : items::PoseLinePath(code);
         engine::SpritePtr lineSprite;
         if (animated) {
             auto anim = assets::AnimationIfAny(linePath);
@@ -220,7 +219,8 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
             GameObject* line = kit::Object(picture, "Line", {0, 0}, picture->Size());
             auto* li = kit::AddImage(line, lineSprite);
             li->raycastTarget = false;
-            if (hairItem && hair.Llist.size() >= 2) li->color = pelora::assets::ColourOfCode(hair.Llist[1].sCode);
+            if (hairItem && hair.Llist.size() >= 2)
+                li->color = pelora::assets::ColourOfCode(hair.Llist[1].sCode);
         }
     }
     if (animated) {
@@ -233,11 +233,11 @@ void BuildItemPanels(GameController& gc, GameObject* clothes) {
     GameObject* view = kit::Object(clothes, "SR_Clothes", {0, 0}, {kClothesSize.x - 20, kClothesSize.y - 20});
     gc.SR_Clothes = view->AddComponent<engine::ScrollRect>();
     gc.SR_Clothes->horizontal = false;
-    const editor::PeloraData skin = assets::Table(editor::ItemCategory::ColorSkin);
-    const editor::PeloraData hair = assets::Table(editor::ItemCategory::ColorHairFront);
-    for (int c = 0; c < editor::kCategoryCount; ++c) {
-        const editor::PeloraData table =
-            c >= 23 ? editor::PeloraData{} : assets::Table(static_cast<editor::ItemCategory>(c));
+    const items::PeloraData skin = assets::Table(items::ItemCategory::ColorSkin);
+    const items::PeloraData hair = assets::Table(items::ItemCategory::ColorHairFront);
+    for (int c = 0; c < items::kCategoryCount; ++c) {
+        const items::PeloraData table =
+            c >= 23 ? items::PeloraData{} : assets::Table(static_cast<items::ItemCategory>(c));
         size_t count = c == 23 ? skin.Llist.size() : c >= 24 ? hair.Llist.size() / 2 : table.Llist.size();
         if (c == 20) count = table.Llist.size() / 2;
         const int rows = static_cast<int>((count + kItemColumns - 1) / kItemColumns);
@@ -261,10 +261,10 @@ void BuildTabs(GameController& gc, GameObject* canvas) {
     kit::AddImage(gc.GO_MenuCategory, kit::UISprite(ui::kTabBar))->type = engine::ImageType::Sliced;
     auto* scroll = gc.GO_MenuCategory->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
-    const float width = editor::kCategoryCount * kTabCell + 8;
+    const float width = items::kCategoryCount * kTabCell + 8;
     GameObject* row = kit::Object(gc.GO_MenuCategory, "CategoryTabs", {width / 2 - 360, 0}, {width, 96});
     scroll->content = row;
-    for (int c = 0; c < editor::kCategoryCount; ++c) {
+    for (int c = 0; c < items::kCategoryCount; ++c) {
         GameObject* tab = kit::ImageButton(
             row, Indexed("Img_Category", c), {-width / 2 + 4 + kTabCell / 2 + c * kTabCell, 0},
             {kTabButton, kTabButton}, kit::UISprite(ui::TabOff(c)), [g = &gc, c] { g->OnClickCategory(c); });

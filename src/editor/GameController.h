@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "dialogs/InfoController.h"
-#include "editor/items/PeloraData.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "items/PeloraData.h"
 
 namespace engine {
 class Image;
@@ -86,7 +86,7 @@ public:
     engine::ScrollRect* SR_Clothes = nullptr;
     int iCategory = 0;
     int iCategoryCount = 26;
-    std::array<editor::PeloraData, 26> LD_Data;
+    std::array<items::PeloraData, 26> LD_Data;
     int iDragSibling = -1;
     bool bDeleteIcon = false;
     PerFigure<int> iLayerShirt{1, 1}, iLayerShoes{0, 0}, iLayerNecklace{1, 1};
@@ -243,7 +243,7 @@ public:
     // for categories outside 0-16.
     engine::GameObject* SlotObject(int category, int figure) const;
     // Row `row` of the category's table, or nullptr when out of range.
-    const editor::Contents* Row(int category, int row) const;
+    const items::Contents* Row(int category, int row) const;
     // Sprite `index` of "UI/UI" (found by its three-digit name).
     engine::SpritePtr UISprite(int index) const;
     void SetUISprite(engine::Image* image, int index) const;

@@ -3,20 +3,19 @@
 #include "editor/DragDropController.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
-#include "editor/items/UiSprites.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Graphic.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
-using editor::ItemCategory;
+using items::ItemCategory;
 
 namespace {
-
 
 engine::Image* ImageOf(engine::GameObject* o) {
     return o ? o->GetComponent<engine::Image>() : nullptr;
@@ -99,15 +98,15 @@ engine::GameObject* GameController::SlotObject(int category, int figure) const {
     }
 }
 
-const editor::Contents* GameController::Row(int category, int row) const {
-    if (category < 0 || category >= editor::kCategoryCount || row < 0) return nullptr;
+const items::Contents* GameController::Row(int category, int row) const {
+    if (category < 0 || category >= items::kCategoryCount || row < 0) return nullptr;
     const auto& rows = LD_Data[category].Llist;
     return row < static_cast<int>(rows.size()) ? &rows[row] : nullptr;
 }
 
 engine::SpritePtr GameController::UISprite(int i) const {
     if (!spritesUI) return nullptr;
-    if (auto s = spritesUI->Find(editor::ui::SpriteName(i))) return s;
+    if (auto s = spritesUI->Find(items::ui::SpriteName(i))) return s;
     return spritesUI->At(static_cast<size_t>(i));
 }
 
@@ -189,7 +188,7 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
     const int c = from.category;
     if (!object) return;
     if (from.fromMenu && c == 20) row = 2 * row;
-    const editor::Contents* r = Row(c, row);
+    const items::Contents* r = Row(c, row);
     if (!r) {
         // A row beyond the table (a stale outfit record, a wrong button) leaves the object as it was.
         engine::Log::Warning("GameController: no row " + std::to_string(row) + " in table Data/Data" +
@@ -198,7 +197,7 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
     }
     const std::string code = r->sCode;
     object->SetSize(static_cast<float>(r->iWidth), static_cast<float>(r->iHeight));
-    if (editor::GetsCollider(static_cast<ItemCategory>(c))) {
+    if (items::GetsCollider(static_cast<ItemCategory>(c))) {
         auto* collider = object->GetComponent<engine::BoxCollider2D>();
         if (!collider) collider = object->AddComponent<engine::BoxCollider2D>();
         collider->size = {static_cast<float>(r->iWidthCollider), static_cast<float>(r->iHeightCollider)};
@@ -209,7 +208,7 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
     float x = from.x, y = from.y;
     float z = 0;
     if (c < 17)
-        z = static_cast<float>(editor::DepthOf(static_cast<ItemCategory>(c)));
+        z = static_cast<float>(items::DepthOf(static_cast<ItemCategory>(c)));
     else if (freeItem)
         z = object->LocalPosition().z;  // set by the renumbering just before
     if (from.fromMenu) {
@@ -232,7 +231,7 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
     if (c == 20) {
         // The bubble's text field: its rectangle, place and colour from the row that follows the bubble, and
         // the bubble's own scale so that a mirrored bubble still reads normally.
-        const editor::Contents* textRow = Row(c, row + 1);
+        const items::Contents* textRow = Row(c, row + 1);
         engine::GameObject* field = object->ChildCount() ? object->Child(0) : nullptr;
         if (textRow && field) {
             field->SetSize(static_cast<float>(textRow->iWidth), static_cast<float>(textRow->iHeight));
@@ -245,7 +244,7 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
     }
     if (freeItem && DD) DD->Attach(object);
 
-    if (editor::IsStill(code)) {
+    if (items::IsStill(code)) {
         engine::SpritePtr sprite;
         engine::SpriteSheetPtr sheet = c == 17   ? spritesEtcFront
                                        : c == 18 ? spritesEtcBack
@@ -256,13 +255,13 @@ void GameController::Dress(engine::GameObject* object, int row, const DressFrom&
             sprite = sheet->Find(code);
             if (!sprite) sprite = sheet->At(0);
         } else {
-            sprite = assets::Sprite(editor::StillPath(code));
+            sprite = assets::Sprite(items::StillPath(code));
         }
         SetStill(object, sprite);
         if (from.fromMenu && sprite)
             if (auto* image = ImageOf(object)) image->SetNativeSize();
     } else {
-        SetAnimated(object, assets::Animation(editor::AnimationPath(code)));
+        SetAnimated(object, assets::Animation(items::AnimationPath(code)));
     }
     object->SetActive(true);
     DressAfterSteps(from.figure, c, code);
@@ -280,7 +279,7 @@ void GameController::DressAfterSteps(int figure, int c, const std::string& code)
             PlaceFaceAdorment(f, code);
             break;
         case 9:
-            if (editor::PoseKeepsOwnColours(code)) {
+            if (items::PoseKeepsOwnColours(code)) {
                 if (auto* image = ImageOf(GO_PoseBase[f])) image->color = engine::Color::White();
                 if (GO_PoseLine[f]) GO_PoseLine[f]->SetActive(false);
             } else {
@@ -312,7 +311,7 @@ void GameController::OnClickMultiItems(int row) {
     }
     PlayClick();
     engine::GameObject* object = engine::Prefabs::Instantiate(
-        std::string(editor::TemplatePath(static_cast<ItemCategory>(c))), ItemContainer(c));
+        std::string(items::TemplatePath(static_cast<ItemCategory>(c))), ItemContainer(c));
     if (!object) return;
     list->push_back(object);
     LoadChangeItemsName(c);
@@ -325,13 +324,13 @@ void GameController::LoadMultiItems(int category, int row, float x, float y, con
     auto* list = ItemList(category);
     auto* mirrors = MirrorList(category);
     engine::GameObject* object = engine::Prefabs::Instantiate(
-        std::string(editor::TemplatePath(static_cast<ItemCategory>(category))), container);
+        std::string(items::TemplatePath(static_cast<ItemCategory>(category))), container);
     if (!object) return;
     const bool mirrored = !mirrors->empty() && mirrors->back();
     object->SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f});
     list->push_back(object);
     if (category == 20) {
-        const editor::Contents* textRow = Row(category, row + 1);
+        const items::Contents* textRow = Row(category, row + 1);
         engine::GameObject* field = object->ChildCount() ? object->Child(0) : nullptr;
         if (textRow && field) {
             field->SetSize(static_cast<float>(textRow->iWidth), static_cast<float>(textRow->iHeight));
@@ -360,7 +359,7 @@ void GameController::InitMultiItems() {
 void GameController::LoadChangeItemsName(int category) {
     auto* list = ItemList(category);
     if (!list) return;
-    const int base = editor::DepthOf(static_cast<ItemCategory>(category));
+    const int base = items::DepthOf(static_cast<ItemCategory>(category));
     for (size_t i = 0; i < list->size(); ++i) {
         engine::GameObject* o = (*list)[i];
         o->SetName(PrefixOf(category) + std::to_string(i));
@@ -386,18 +385,18 @@ void GameController::DeleteAllItems() {
 // --- background ---
 
 void GameController::ApplyBackground(int row) {
-    const editor::Contents* r = Row(22, row);
+    const items::Contents* r = Row(22, row);
     auto* image = ImageOf(GO_Background);
     if (!r || !image) return;
     const std::string& code = r->sCode;
     if (!code.empty() && code[0] == '#') {
-        image->SetSprite(spritesBody ? spritesBody->At(editor::ui::kBodyPlain) : nullptr);
+        image->SetSprite(spritesBody ? spritesBody->At(items::ui::kBodyPlain) : nullptr);
         colorBackground = pelora::assets::ColourOfCode(code);
         image->color = colorBackground;
         image->type = engine::ImageType::Sliced;
     } else {
         image->color = engine::Color::White();
-        image->SetSprite(assets::Sprite(editor::BackgroundPath(code)));
+        image->SetSprite(assets::Sprite(items::BackgroundPath(code)));
         image->type = engine::ImageType::Tiled;
     }
     iBackgroundIndex = row;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "editor/GameController.h"
-#include "editor/items/ItemCategory.h"
-#include "editor/items/UiSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphic.h"
+#include "items/ItemCategory.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
@@ -28,22 +28,22 @@ void GameController::ClearHistory() {
     iUndoIndex = 0;
     bRedo = false;
     iRedoIndex = 0;
-    SetUISprite(Img_Undo, editor::ui::kUndoDisabled);
-    SetUISprite(Img_Redo, editor::ui::kRedoDisabled);
+    SetUISprite(Img_Undo, items::ui::kUndoDisabled);
+    SetUISprite(Img_Redo, items::ui::kRedoDisabled);
 }
 
 void GameController::ClearRedo() {
     bRedo = false;
     iRedoIndex = 0;
-    SetUISprite(Img_Redo, editor::ui::kRedoDisabled);
+    SetUISprite(Img_Redo, items::ui::kRedoDisabled);
 }
 
 void GameController::RecordUndo(engine::GameObject* object) {
     if (!object) return;
     bUndo = true;
-    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
     const int c = iCategory;
-    iUndoIndex = c >= 0 && c < editor::kCategoryCount
+    iUndoIndex = c >= 0 && c < items::kCategoryCount
                      ? static_cast<int>(LD_Data[c].RowOfSpriteName(SpriteName(object)))
                      : 0;
     bUndoMirror = static_cast<int>(object->LocalScale().x) != 1;
@@ -53,9 +53,9 @@ void GameController::RecordUndo(engine::GameObject* object) {
 void GameController::RecordRedo(engine::GameObject* object) {
     if (!object) return;
     bRedo = true;
-    SetUISprite(Img_Redo, editor::ui::kRedoEnabled);
+    SetUISprite(Img_Redo, items::ui::kRedoEnabled);
     const int c = iCategory;
-    iRedoIndex = c >= 0 && c < editor::kCategoryCount
+    iRedoIndex = c >= 0 && c < items::kCategoryCount
                      ? static_cast<int>(LD_Data[c].RowOfSpriteName(SpriteName(object)))
                      : 0;
     bRedoMirror = static_cast<int>(object->LocalScale().x) != 1;
@@ -73,7 +73,7 @@ int& HairIndex(PerFigure<int>& front, PerFigure<int>& back, int which, int f) {
 void GameController::UndoColorSkin() {
     const int f = Fig(iEditIndex);
     bRedo = true;
-    SetUISprite(Img_Redo, editor::ui::kRedoEnabled);
+    SetUISprite(Img_Redo, items::ui::kRedoEnabled);
     iRedoIndex = iColorSkin[f];
     iColorSkin[f] = iUndoIndex;
     ApplyColorSkin(f);
@@ -82,7 +82,7 @@ void GameController::UndoColorSkin() {
 void GameController::RedoColorSkin() {
     const int f = Fig(iEditIndex);
     bUndo = true;
-    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
     iUndoIndex = iColorSkin[f];
     iColorSkin[f] = iRedoIndex;
     ApplyColorSkin(f);
@@ -92,7 +92,7 @@ void GameController::UndoColorHair(int which) {
     const int f = Fig(iEditIndex);
     int& colour = HairIndex(iColorHairFront, iColorHairBack, which, f);
     bRedo = true;
-    SetUISprite(Img_Redo, editor::ui::kRedoEnabled);
+    SetUISprite(Img_Redo, items::ui::kRedoEnabled);
     iRedoIndex = colour;
     colour = iUndoIndex;
     if (which == 0)
@@ -105,7 +105,7 @@ void GameController::RedoColorHair(int which) {
     const int f = Fig(iEditIndex);
     int& colour = HairIndex(iColorHairFront, iColorHairBack, which, f);
     bUndo = true;
-    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
     iUndoIndex = colour;
     colour = iRedoIndex;
     if (which == 0)
@@ -132,7 +132,7 @@ void GameController::OnClickUndo() {
     if (c >= 0 && c < 17) {
         const int f = Fig(iEditIndex);
         bMirror = bUndoMirror;
-        SetUISprite(GO_ButtonMirror, bMirror ? editor::ui::kMirrorOn : editor::ui::kMirrorOff);
+        SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
         MirrorFlags(f)[c] = bMirror;
         engine::GameObject* slot = SlotObject(c, f);
         if (slot) {
@@ -143,7 +143,7 @@ void GameController::OnClickUndo() {
     }
     bUndo = false;
     iUndoIndex = 0;
-    SetUISprite(Img_Undo, editor::ui::kUndoDisabled);
+    SetUISprite(Img_Undo, items::ui::kUndoDisabled);
 }
 
 void GameController::OnClickRedo() {
@@ -156,7 +156,7 @@ void GameController::OnClickRedo() {
     if (c >= 0 && c < 17) {
         const int f = Fig(iEditIndex);
         bMirror = bRedoMirror;
-        SetUISprite(GO_ButtonMirror, bMirror ? editor::ui::kMirrorOn : editor::ui::kMirrorOff);
+        SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
         MirrorFlags(f)[c] = bMirror;
         engine::GameObject* slot = SlotObject(c, f);
         if (slot) {
@@ -167,7 +167,7 @@ void GameController::OnClickRedo() {
     }
     bRedo = false;
     iRedoIndex = 0;
-    SetUISprite(Img_Redo, editor::ui::kRedoDisabled);
+    SetUISprite(Img_Redo, items::ui::kRedoDisabled);
 }
 
 }  // namespace pelora

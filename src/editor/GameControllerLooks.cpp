@@ -1,10 +1,10 @@
 // GameController: skin, hair and pose tints, and the drawing order of the figure's parts.
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
-#include "editor/items/UiSprites.h"
 #include "engine/render/Graphic.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
@@ -13,7 +13,6 @@ namespace {
 engine::Image* ImageOf(engine::GameObject* o) {
     return o ? o->GetComponent<engine::Image>() : nullptr;
 }
-
 
 void Tint(engine::GameObject* o, engine::Color c) {
     if (auto* image = ImageOf(o)) image->color = c;
@@ -80,7 +79,7 @@ void GameController::ApplyColorSkin(int figure) {
     const engine::Color skin = pelora::assets::ColourOfCode(GetColorSkinCode(iColorSkin[f]));
     if (Img_Skin[f]) Img_Skin[f]->color = skin;
     engine::GameObject* pose = GO_PoseBase[f];
-    if (pose && pose->ActiveSelf() && editor::PoseFollowsSkin(SpriteName(pose))) Tint(pose, skin);
+    if (pose && pose->ActiveSelf() && items::PoseFollowsSkin(SpriteName(pose))) Tint(pose, skin);
 }
 
 void GameController::ApplyHairColor(int figure, int which, const std::string& code, engine::GameObject* base,
@@ -92,19 +91,19 @@ void GameController::ApplyHairColor(int figure, int which, const std::string& co
     StopAnimation(base);
     StopAnimation(line);
     StopAnimation(accessory);
-    if (editor::IsStill(code)) {
-        SetStill(base, assets::Sprite(editor::HairPartPath(code, 'B')));
-        SetStill(line, assets::Sprite(editor::HairPartPath(code, 'L')));
-        if (auto acc = assets::SpriteIfAny(editor::HairPartPath(code, 'A'))) {
+    if (items::IsStill(code)) {
+        SetStill(base, assets::Sprite(items::HairPartPath(code, 'B')));
+        SetStill(line, assets::Sprite(items::HairPartPath(code, 'L')));
+        if (auto acc = assets::SpriteIfAny(items::HairPartPath(code, 'A'))) {
             SetStill(accessory, acc);
             if (accessory) accessory->SetActive(true);
         } else if (accessory) {
             accessory->SetActive(false);
         }
     } else {
-        SetAnimated(base, assets::Animation(editor::HairPartPath(code, 'B')));
-        SetAnimated(line, assets::Animation(editor::HairPartPath(code, 'L')));
-        if (auto acc = assets::AnimationIfAny(editor::HairPartPath(code, 'A'))) {
+        SetAnimated(base, assets::Animation(items::HairPartPath(code, 'B')));
+        SetAnimated(line, assets::Animation(items::HairPartPath(code, 'L')));
+        if (auto acc = assets::AnimationIfAny(items::HairPartPath(code, 'A'))) {
             SetAnimated(accessory, acc);
             if (accessory) accessory->SetActive(true);
         } else if (accessory) {
@@ -128,7 +127,7 @@ void GameController::ApplyColorHair(int which, engine::GameObject* base, engine:
     const int k = 2 * (which == 0 ? iColorHairFront[f] : iColorHairBack[f]);
     CopySize(base, line);
     CopySize(base, accessory);
-    if (name[editor::kStillPos] == '0') {
+    if (name[items::kStillPos] == '0') {
         SetStill(base, assets::Sprite(prefix + "0B"));
         SetStill(line, assets::Sprite(prefix + "0L"));
         if (line) line->SetActive(true);
@@ -156,9 +155,9 @@ void GameController::ApplyPoseColor(int figure, const std::string& code) {
     if (!base || !line) return;
     CopySize(base, line);
     if (HasAnimation(base)) {
-        SetAnimated(line, assets::Animation(editor::PoseLinePath(code)));
+        SetAnimated(line, assets::Animation(items::PoseLinePath(code)));
     } else {
-        SetStill(line, assets::Sprite(editor::PoseLinePath(code)));
+        SetStill(line, assets::Sprite(items::PoseLinePath(code)));
     }
     line->SetActive(true);
     Tint(base, pelora::assets::ColourOfCode(GetColorSkinCode(iColorSkin[f])));
@@ -166,7 +165,7 @@ void GameController::ApplyPoseColor(int figure, const std::string& code) {
 
 void GameController::PlaceFaceAdorment(int figure, const std::string& code) {
     const int f = Fig(figure);
-    if (editor::FaceAdormentAboveBody(code))
+    if (items::FaceAdormentAboveBody(code))
         PlaceAfter(GO_FaceAdorment[f], GO_Body[f]);
     else
         PlaceBefore(GO_FaceAdorment[f], GO_Socks[f]);
@@ -202,7 +201,7 @@ void GameController::OnClickColorSkin(int k) {
     PlayClick();
     const int f = Fig(iEditIndex);
     bUndo = true;
-    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
     iUndoIndex = iColorSkin[f];
     ClearRedo();
     iColorSkin[f] = k;
@@ -213,7 +212,7 @@ void GameController::OnClickColorFrontHair(int k) {
     PlayClick();
     const int f = Fig(iEditIndex);
     bUndo = true;
-    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
     iUndoIndex = iColorHairFront[f];
     ClearRedo();
     iColorHairFront[f] = k;
@@ -224,7 +223,7 @@ void GameController::OnClickColorBackHair(int k) {
     PlayClick();
     const int f = Fig(iEditIndex);
     bUndo = true;
-    SetUISprite(Img_Undo, editor::ui::kUndoEnabled);
+    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
     iUndoIndex = iColorHairBack[f];
     ClearRedo();
     iColorHairBack[f] = k;
@@ -234,7 +233,7 @@ void GameController::OnClickColorBackHair(int k) {
 void GameController::OnClickMirror() {
     PlayClick();
     bMirror = !bMirror;
-    SetUISprite(GO_ButtonMirror, bMirror ? editor::ui::kMirrorOn : editor::ui::kMirrorOff);
+    SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
 }
 
 void GameController::OnClickLayer() {

@@ -4,18 +4,18 @@
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "editor/GameController.h"
-#include "editor/items/ItemCategory.h"
-#include "editor/items/UiSprites.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
+#include "items/ItemCategory.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
-namespace ui = editor::ui;
+namespace ui = items::ui;
 
 namespace {
 
@@ -63,12 +63,12 @@ void GameController::PlayClick() {
 }
 
 void GameController::SelectTab(int c, bool selected) {
-    if (c >= 0 && c < editor::kCategoryCount)
+    if (c >= 0 && c < items::kCategoryCount)
         SetUISprite(Img_Category[c], selected ? ui::TabOn(c) : ui::TabOff(c));
 }
 
 void GameController::SetClothesContent(int c) {
-    if (SR_Clothes && c >= 0 && c < editor::kCategoryCount) SR_Clothes->content = GO_Category[c];
+    if (SR_Clothes && c >= 0 && c < items::kCategoryCount) SR_Clothes->content = GO_Category[c];
 }
 
 void GameController::CloseMenu() {
@@ -83,7 +83,7 @@ void GameController::OnClickCategory(int c) {
         publisher::OpenAd("level_win");
     }
     PlayClick();
-    if (c == iCategory || c < 0 || c >= editor::kCategoryCount) return;
+    if (c == iCategory || c < 0 || c >= items::kCategoryCount) return;
     SelectTab(iCategory, false);
     Show(GO_Category[iCategory], false);
     iCategory = c;

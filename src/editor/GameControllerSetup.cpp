@@ -2,16 +2,16 @@
 #include "app/Singleton.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
-#include "editor/items/ItemCategory.h"
-#include "editor/items/UiSprites.h"
 #include "engine/Engine.h"
 #include "engine/platform/CurrentPlatform.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/EventSystem.h"
+#include "items/ItemCategory.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
-namespace ui = editor::ui;
+namespace ui = items::ui;
 
 namespace {
 void Show(engine::GameObject* o, bool shown) {
@@ -63,8 +63,8 @@ void GameController::Start() {
     if (singleton) singleton->PlayMusic();
     LoadAssets();
     HideWindows();
-    for (int c = 0; c < editor::kCategoryCount; ++c)
-        LD_Data[c] = assets::Table(static_cast<editor::ItemCategory>(c));
+    for (int c = 0; c < items::kCategoryCount; ++c)
+        LD_Data[c] = assets::Table(static_cast<items::ItemCategory>(c));
     bMFigure0.fill(false);
     bMFigure1.fill(false);
     SetUISprite(Img_Category[0], ui::TabOn(0));
@@ -100,7 +100,7 @@ void GameController::ShowFigures(bool two) {
 }
 
 void GameController::ResetMenusToFirstCategory() {
-    if (iCategory >= 0 && iCategory < editor::kCategoryCount) {
+    if (iCategory >= 0 && iCategory < items::kCategoryCount) {
         Show(GO_Category[iCategory], false);
         SelectTab(iCategory, false);
     }
@@ -233,12 +233,12 @@ void GameController::SetColorCode(int figure, int kind, int value) {
 }
 
 std::string GameController::GetColorSkinCode(int i) const {
-    const editor::Contents* r = Row(23, i);
+    const items::Contents* r = Row(23, i);
     return r ? r->sCode : std::string();
 }
 
 std::string GameController::GetColorHairCode(int row) const {
-    const editor::Contents* r = Row(24, row);
+    const items::Contents* r = Row(24, row);
     return r ? r->sCode : std::string();
 }
 

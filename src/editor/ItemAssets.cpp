@@ -1,10 +1,10 @@
 #include "editor/ItemAssets.h"
 
-#include "editor/items/HtmlColour.h"
+#include "items/HtmlColour.h"
 
-#include "editor/items/ItemCode.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "items/ItemCode.h"
 
 namespace pelora::assets {
 
@@ -30,11 +30,11 @@ engine::SpriteSheetPtr Sheet(const std::string& path) {
     return Resources::LoadSheet(path);
 }
 
-editor::PeloraData Table(editor::ItemCategory category) {
-    const std::string path = editor::TablePath(category);
+items::PeloraData Table(items::ItemCategory category) {
+    const std::string path = items::TablePath(category);
     auto text = Resources::LoadText(path);
     if (!text) return {};
-    auto result = editor::ParsePeloraData(*text, path);
+    auto result = items::ParsePeloraData(*text, path);
     if (!result.Ok()) {
         engine::Log::Error("table " + result.error->Text());
         return {};
@@ -43,7 +43,7 @@ editor::PeloraData Table(editor::ItemCategory category) {
 }
 
 engine::Color ColourOfCode(const std::string& code) {
-    const auto parsed = editor::ParseHtmlColour(code);
+    const auto parsed = items::ParseHtmlColour(code);
     if (!parsed.Ok()) {
         engine::Log::Warning("the colour \"" + code + "\" cannot be read; white is used");
         return engine::Color::White();

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/items/ItemCategory.h"
-#include "editor/items/PeloraData.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "items/ItemCategory.h"
+#include "items/PeloraData.h"
 
 namespace pelora::assets {
 
@@ -18,7 +18,7 @@ engine::SpriteAnimationPtr Animation(const std::string& path);
 engine::SpriteAnimationPtr AnimationIfAny(const std::string& path);
 engine::SpriteSheetPtr Sheet(const std::string& path);
 // The layout table "Data/Data" + letter; an unreadable table is logged and gives no rows.
-editor::PeloraData Table(editor::ItemCategory category);
+items::PeloraData Table(items::ItemCategory category);
 // The colour of a palette or background row ("#RRGGBB" or "#RRGGBBAA"); a malformed string is logged and
 // gives white, so the item shows in its own colours.
 engine::Color ColourOfCode(const std::string& code);

@@ -4,18 +4,18 @@
 
 #include "app/LayoutKit.h"
 #include "editor/SpeechBubbleDisable.h"
-#include "editor/items/ItemCategory.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "items/ItemCategory.h"
 
 namespace pelora {
 
 namespace {
 
-void Item(engine::GameObject& root, editor::ItemCategory kind) {
-    root.SetTag(std::string(editor::TagOf(kind)));
+void Item(engine::GameObject& root, items::ItemCategory kind) {
+    root.SetTag(std::string(items::TagOf(kind)));
     root.SetLayer(engine::RenderLayer::World);
     root.AddComponent<engine::Image>();
     root.AddComponent<engine::SpriteAnimator>();
@@ -23,7 +23,7 @@ void Item(engine::GameObject& root, editor::ItemCategory kind) {
 }
 
 void SpeechBubble(engine::GameObject& root) {
-    Item(root, editor::ItemCategory::SpeechBubble);
+    Item(root, items::ItemCategory::SpeechBubble);
     engine::GameObject* field = kit::Object(&root, "IF_SpeechBubble", {0, 0}, {200, 80});
     engine::GameObject* label = kit::Object(field, "Text", {0, 0}, {200, 80});
     auto* text = kit::AddText(label, "", 26, engine::Color::Black());
@@ -40,12 +40,12 @@ void SpeechBubble(engine::GameObject& root) {
 }  // namespace
 
 void RegisterItemTemplates() {
-    using editor::ItemCategory;
+    using items::ItemCategory;
     for (ItemCategory kind :
          {ItemCategory::EtcFront, ItemCategory::EtcBack, ItemCategory::Pet, ItemCategory::Font})
-        engine::Prefabs::Register(std::string(editor::TemplatePath(kind)),
+        engine::Prefabs::Register(std::string(items::TemplatePath(kind)),
                                   [kind](engine::GameObject& root) { Item(root, kind); });
-    engine::Prefabs::Register(std::string(editor::TemplatePath(ItemCategory::SpeechBubble)), SpeechBubble);
+    engine::Prefabs::Register(std::string(items::TemplatePath(ItemCategory::SpeechBubble)), SpeechBubble);
 }
 
 }  // namespace pelora

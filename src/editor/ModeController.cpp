@@ -5,17 +5,17 @@
 #include "app/SoundsController.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
-#include "editor/items/UiSprites.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
+#include "items/UiSprites.h"
 #include "publisher/Kv.h"
 
 namespace pelora {
 
-namespace ui = editor::ui;
+namespace ui = items::ui;
 
 namespace {
 

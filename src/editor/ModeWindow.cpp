@@ -5,11 +5,11 @@
 #include "app/LayoutKit.h"
 #include "editor/GameController.h"
 #include "editor/ModeController.h"
-#include "editor/items/UiSprites.h"
+#include "items/UiSprites.h"
 
 namespace pelora {
 
-namespace ui = editor::ui;
+namespace ui = items::ui;
 using engine::GameObject;
 
 ModeController* BuildModeWindow(GameObject* canvas, SoundsController* sounds, GameController* editor) {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "editor/GameController.h"
-#include "editor/items/HtmlColour.h"
 #include "engine/time/Time.h"
+#include "items/HtmlColour.h"
 
 namespace pelora {
 

@@ -10,11 +10,11 @@
 #include "editor/GameController.h"
 #include "editor/ItemTemplates.h"
 #include "editor/ModeWindow.h"
-#include "editor/items/UiSprites.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "items/UiSprites.h"
 #include "storage/browser/SaveLoadController.h"
 #include "storage/browser/SaveLoadWindow.h"
 
@@ -42,7 +42,7 @@ pelora::SoundsController* AddSounds(engine::Scene& scene) {
 // A window whose controller a later part brings: a titled panel with a close button, hidden at start.
 GameObject* AddWindow(GameObject* canvas, const char* name, const char* title,
                       std::function<void()> clearFlag) {
-    namespace ui = editor::ui;
+    namespace ui = items::ui;
     GameObject* window = pelora::kit::Object(canvas, name, {0, 60}, {620, 820});
     pelora::kit::AddImage(window, pelora::kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
     pelora::kit::AddText(pelora::kit::Object(window, "Title", {0, 340}, {520, 80}), title, 40);

@@ -1,11 +1,11 @@
 // Dressing each kind of slot from the item buttons: still and animated items, hair parts, both pose variants,
 // the face adornment's two placements, a speech bubble's row pair.
 #include "GameSceneFixture.h"
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
 
 namespace game_test {
 namespace {
@@ -15,7 +15,7 @@ bool Still(const std::string& code) {
 }
 
 engine::Color Colour(const std::string& code) {
-    auto c = editor::ParseHtmlColour(code).colour;
+    auto c = items::ParseHtmlColour(code).colour;
     return engine::Color::FromBytes(c.r, c.g, c.b, c.a);
 }
 
@@ -24,7 +24,7 @@ engine::Color TintOf(testing_support::GameHarness& h, const std::string& object)
 }
 
 bool HasAccessory(const std::string& code) {
-    const std::string path = editor::HairPartPath(code, 'A');
+    const std::string path = items::HairPartPath(code, 'A');
     return engine::Resources::Exists(path, Still(code) ? ".png" : ".json");
 }
 
@@ -112,9 +112,9 @@ TEST_F(DressingTest, BackHairShowsItsBaseInTheBackHairContainer) {
 
 TEST_F(DressingTest, PoseKeepingItsColoursAndPoseWithLine) {
     Boot();
-    const int own = FindRow(9, editor::PoseKeepsOwnColours);
+    const int own = FindRow(9, items::PoseKeepsOwnColours);
     const int lined =
-        FindRow(9, [](const std::string& c) { return !editor::PoseKeepsOwnColours(c) && Still(c); });
+        FindRow(9, [](const std::string& c) { return !items::PoseKeepsOwnColours(c) && Still(c); });
     ASSERT_GE(own, 0);
     ASSERT_GE(lined, 0);
 
@@ -135,8 +135,8 @@ TEST_F(DressingTest, PoseKeepingItsColoursAndPoseWithLine) {
 
 TEST_F(DressingTest, FaceAdormentLiesAboveTheBodyOrBelowTheSocksByItsVariant) {
     Boot();
-    const int above = FindRow(3, editor::FaceAdormentAboveBody);
-    const int below = FindRow(3, [](const std::string& c) { return !editor::FaceAdormentAboveBody(c); });
+    const int above = FindRow(3, items::FaceAdormentAboveBody);
+    const int below = FindRow(3, [](const std::string& c) { return !items::FaceAdormentAboveBody(c); });
     ASSERT_GE(above, 0);
     ASSERT_GE(below, 0);
     PickItem(3, above);

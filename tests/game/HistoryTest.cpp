@@ -1,14 +1,14 @@
 // The one-step undo and redo through their buttons: item choices with the dragged position of draggable
 // slots, colour choices, the mirror setting they bring back, and what clears or keeps the entries.
 #include "GameSceneFixture.h"
-#include "editor/items/HtmlColour.h"
 #include "engine/render/Graphic.h"
+#include "items/HtmlColour.h"
 
 namespace game_test {
 namespace {
 
 engine::Color Colour(const std::string& code) {
-    auto c = editor::ParseHtmlColour(code).colour;
+    auto c = items::ParseHtmlColour(code).colour;
     return engine::Color::FromBytes(c.r, c.g, c.b, c.a);
 }
 

@@ -2,14 +2,14 @@
 // shoes and the two of pose and necklace for both figures, skin and hair colours from the palettes with the
 // pose that follows the skin, and the mirror toggle.
 #include "GameSceneFixture.h"
-#include "editor/items/HtmlColour.h"
 #include "engine/render/Graphic.h"
+#include "items/HtmlColour.h"
 
 namespace game_test {
 namespace {
 
 engine::Color Colour(const std::string& code) {
-    auto c = editor::ParseHtmlColour(code).colour;
+    auto c = items::ParseHtmlColour(code).colour;
     return engine::Color::FromBytes(c.r, c.g, c.b, c.a);
 }
 

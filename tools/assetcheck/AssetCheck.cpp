@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "assetcheck/PackFiles.h"
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
-#include "editor/items/PeloraData.h"
-#include "editor/items/UiSprites.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
+#include "items/PeloraData.h"
+#include "items/UiSprites.h"
 
 namespace assetcheck {
 namespace fs = std::filesystem;
-using editor::ItemCategory;
+using items::ItemCategory;
 
 namespace {
 
@@ -22,9 +22,9 @@ public:
     explicit Checker(fs::path dir) : dir_(std::move(dir)) {}
 
     AssetReport Run() {
-        for (const auto& info : editor::AllCategories()) CheckTable(info.category);
-        CheckSheetIndices("UI/UI", editor::ui::kUiSpriteCount);
-        CheckSheetIndices("UI/Body", editor::ui::kBodySpriteCount);
+        for (const auto& info : items::AllCategories()) CheckTable(info.category);
+        CheckSheetIndices("UI/UI", items::ui::kUiSpriteCount);
+        CheckSheetIndices("UI/Body", items::ui::kBodySpriteCount);
         for (int page = 1; page <= kTutorialPages; ++page) Sprite(TutorialPath(page), "tutorial page");
         for (auto music : kMusic) Audio(music, "music");
         for (auto sound : kSounds) Audio(sound, "sound effect");
@@ -74,7 +74,7 @@ private:
 
     void StillOrAnimation(const std::string& code, const std::string& stillPath, const std::string& animPath,
                           const std::string& who) {
-        if (editor::IsStill(code))
+        if (items::IsStill(code))
             Sprite(stillPath, who);
         else
             Animation(animPath, who);
@@ -105,16 +105,16 @@ private:
 
     void CheckSheetIndices(const std::string& sheetPath, int count) {
         for (int i = 0; i < count; ++i)
-            SheetSprite(sheetPath, editor::ui::SpriteName(i), "sheet index " + std::to_string(i));
+            SheetSprite(sheetPath, items::ui::SpriteName(i), "sheet index " + std::to_string(i));
     }
 
     void Colour(const std::string& text, const std::string& who) {
-        const auto parsed = editor::ParseHtmlColour(text);
+        const auto parsed = items::ParseHtmlColour(text);
         if (!parsed.Ok()) report_.problems.push_back("bad colour " + who + ": " + parsed.error);
     }
 
     void CheckTable(ItemCategory c) {
-        const std::string path = editor::TablePath(c);
+        const std::string path = items::TablePath(c);
         const auto file = JsonFile(dir_, path);
         ++report_.resources;
         std::ifstream in(file, std::ios::binary);
@@ -124,7 +124,7 @@ private:
         }
         std::stringstream ss;
         ss << in.rdbuf();
-        const auto parsed = editor::ParsePeloraData(ss.str(), file.lexically_relative(dir_).string());
+        const auto parsed = items::ParsePeloraData(ss.str(), file.lexically_relative(dir_).string());
         if (!parsed.Ok()) {
             report_.problems.push_back("table " + parsed.error->Text());
             return;
@@ -139,16 +139,16 @@ private:
     }
 
     void CheckRow(ItemCategory c, const std::string& code, size_t row, const std::string& who) {
-        using editor::Index;
+        using items::Index;
         const int ci = Index(c);
         if (c == ItemCategory::Background) {
             if (!code.empty() && code[0] == '#')
                 Colour(code, who);
             else
-                Sprite(editor::BackgroundPath(code), who);
+                Sprite(items::BackgroundPath(code), who);
             return;
         }
-        if (editor::IsColourMenu(c)) {
+        if (items::IsColourMenu(c)) {
             if (c != ItemCategory::ColorHairBack) Colour(code, who);  // Z is loaded but never read
             return;
         }
@@ -156,33 +156,33 @@ private:
             Colour(code, who);  // the bubble's text row carries its text colour
             return;
         }
-        if (editor::CategoryOfCode(code) != c && !(ci == 7 || ci == 8)) {
+        if (items::CategoryOfCode(code) != c && !(ci == 7 || ci == 8)) {
             report_.problems.push_back("code of another category: " + who);
             return;
         }
         if (c == ItemCategory::HairFront || c == ItemCategory::HairBack) {
-            if (editor::VariantAt(code) != 'B')
+            if (items::VariantAt(code) != 'B')
                 report_.problems.push_back("hair code not ending in \"B\": " + who);
             for (char part : {'B', 'L'}) {
-                const std::string p = editor::HairPartPath(code, part);
-                editor::IsStill(code) ? (void)Sprite(p, who) : (void)Animation(p, who);
+                const std::string p = items::HairPartPath(code, part);
+                items::IsStill(code) ? (void)Sprite(p, who) : (void)Animation(p, who);
             }
             // The accessory part is optional; when an animated one exists its frames must too.
-            const std::string acc = editor::HairPartPath(code, 'A');
-            if (!editor::IsStill(code) && fs::is_regular_file(JsonFile(dir_, acc))) Animation(acc, who);
+            const std::string acc = items::HairPartPath(code, 'A');
+            if (!items::IsStill(code) && fs::is_regular_file(JsonFile(dir_, acc))) Animation(acc, who);
             return;
         }
-        if (editor::UsesSheet(c)) {
-            if (editor::IsStill(code))
-                SheetSprite(editor::SheetPath(c), code, who);
+        if (items::UsesSheet(c)) {
+            if (items::IsStill(code))
+                SheetSprite(items::SheetPath(c), code, who);
             else
-                Animation(editor::AnimationPath(code), who);
+                Animation(items::AnimationPath(code), who);
             return;
         }
-        StillOrAnimation(code, editor::StillPath(code), editor::AnimationPath(code), who);
-        if (c == ItemCategory::Pose && !editor::PoseKeepsOwnColours(code)) {
-            const std::string line = editor::PoseLinePath(code);
-            editor::IsStill(code) ? (void)Sprite(line, who) : (void)Animation(line, who);
+        StillOrAnimation(code, items::StillPath(code), items::AnimationPath(code), who);
+        if (c == ItemCategory::Pose && !items::PoseKeepsOwnColours(code)) {
+            const std::string line = items::PoseLinePath(code);
+            items::IsStill(code) ? (void)Sprite(line, who) : (void)Animation(line, who);
         }
     }
 

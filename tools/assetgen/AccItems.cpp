@@ -4,7 +4,7 @@
 #include "Style.h"
 
 namespace assetgen {
-using editor::ItemCategory;
+using items::ItemCategory;
 using namespace fig;
 
 namespace {

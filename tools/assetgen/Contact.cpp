@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "Figure.h"
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
 
 namespace assetgen {
 namespace fs = std::filesystem;
-using editor::ItemCategory;
+using items::ItemCategory;
 
 namespace {
 
@@ -41,7 +41,7 @@ bool Sheet(const Pack& pack, ItemCategory c, const fs::path& file) {
     Set(cr, kWhite);
     cairo_paint(cr);
     Label(cr,
-          std::string("Data") + editor::LetterOf(c) + "  " + std::string(editor::InfoOf(c).name) + "  (" +
+          std::string("Data") + items::LetterOf(c) + "  " + std::string(items::InfoOf(c).name) + "  (" +
               std::to_string(n) + " rows)",
           10, 20, 16, kInk, true, false);
     cairo_translate(cr, 0, 40);
@@ -54,10 +54,10 @@ bool Sheet(const Pack& pack, ItemCategory c, const fs::path& file) {
                 auto pic = pack.Picture(r.sCode);
                 if (pic) DrawSurface(cr, pic.get(), 0, 0, r.iWidth * 0.6, r.iHeight * 0.6);
                 const auto& t = items[size_t(i)].textRow;
-                const auto tc = editor::ParseHtmlColour(t.sCode).colour;
+                const auto tc = items::ParseHtmlColour(t.sCode).colour;
                 LabelUp(cr, "Hello!", t.iXPosition * 0.6, t.iYPosition * 0.6, 18,
                         {tc.r / 255.0, tc.g / 255.0, tc.b / 255.0, tc.a / 255.0}, true);
-            } else if (editor::IsFreeItem(c)) {
+            } else if (items::IsFreeItem(c)) {
                 auto pic = pack.Picture(r.sCode);
                 const double k = std::min(1.0, 150.0 / std::max(r.iWidth, r.iHeight));
                 if (pic) DrawSurface(cr, pic.get(), 0, 0, r.iWidth * k, r.iHeight * k);
@@ -129,7 +129,7 @@ bool LineUps(const Pack& pack, const fs::path& file) {
 
 bool WriteContactSheets(const Pack& pack, const fs::path& dir) {
     bool ok = true;
-    for (const auto& info : editor::AllCategories()) {
+    for (const auto& info : items::AllCategories()) {
         if (info.category == ItemCategory::ColorHairBack) continue;  // same palette as front hair
         ok &= Sheet(pack, info.category,
                     dir / (std::string("Data") + info.letter + "_" + std::string(info.name) + ".png"));

@@ -4,7 +4,7 @@
 #include "Figure.h"
 
 namespace assetgen {
-using editor::ItemCategory;
+using items::ItemCategory;
 using namespace fig;
 
 namespace {

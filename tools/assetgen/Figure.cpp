@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
 
 namespace assetgen::fig {
-using editor::ItemCategory;
+using items::ItemCategory;
 
 namespace {
 
@@ -175,14 +175,14 @@ Look DefaultLook(bool girl, size_t eyebrow, size_t eye, size_t hair) {
 Rgb PaletteColour(const Pack& pack, ItemCategory c, size_t row) {
     const auto& items = pack.Of(c).items;
     if (row >= items.size()) return kWhite;
-    const auto parsed = editor::ParseHtmlColour(items[row].row.sCode);
+    const auto parsed = items::ParseHtmlColour(items[row].row.sCode);
     return {parsed.colour.r / 255.0, parsed.colour.g / 255.0, parsed.colour.b / 255.0,
             parsed.colour.a / 255.0};
 }
 
 namespace {
 
-void Picture(cairo_t* cr, const Pack& pack, const std::string& name, const editor::Contents& r, Rgb tint,
+void Picture(cairo_t* cr, const Pack& pack, const std::string& name, const items::Contents& r, Rgb tint,
              bool tinted) {
     auto s = pack.Picture(name);
     if (!s) return;
@@ -203,13 +203,13 @@ void DrawItem(cairo_t* cr, const Pack& pack, ItemCategory c, size_t row, const L
     cairo_scale(cr, scale, scale);
     if (c == ItemCategory::HairFront || c == ItemCategory::HairBack) {
         const size_t k = c == ItemCategory::HairFront ? look.hairFront : look.hairBack;
-        const std::string c5(editor::Code5(r.sCode));
+        const std::string c5(items::Code5(r.sCode));
         Picture(cr, pack, c5 + "B", r, PaletteColour(pack, ItemCategory::ColorHairFront, 2 * k), true);
         Picture(cr, pack, c5 + "L", r, PaletteColour(pack, ItemCategory::ColorHairFront, 2 * k + 1), true);
         Picture(cr, pack, c5 + "A", r, kWhite, false);
-    } else if (c == ItemCategory::Pose && !editor::PoseKeepsOwnColours(r.sCode)) {
+    } else if (c == ItemCategory::Pose && !items::PoseKeepsOwnColours(r.sCode)) {
         Picture(cr, pack, r.sCode, r, PaletteColour(pack, ItemCategory::ColorSkin, look.skin), true);
-        Picture(cr, pack, std::string(editor::Code5(r.sCode)) + "C", r, kWhite, false);
+        Picture(cr, pack, std::string(items::Code5(r.sCode)) + "C", r, kWhite, false);
     } else {
         Picture(cr, pack, r.sCode, r, kWhite, false);
     }
@@ -225,7 +225,7 @@ void DrawFigure(cairo_t* cr, const Pack& pack, const Look& look, double x, doubl
         auto it = look.rows.find(ItemCategory::FaceAdorment);
         if (it == look.rows.end()) return;
         const auto& code = pack.Row(ItemCategory::FaceAdorment, it->second).sCode;
-        if (editor::FaceAdormentAboveBody(code) == above) item(ItemCategory::FaceAdorment);
+        if (items::FaceAdormentAboveBody(code) == above) item(ItemCategory::FaceAdorment);
     };
     item(ItemCategory::HairBack);
     cairo_save(cr);

@@ -27,7 +27,7 @@ void DrawBody(cairo_t* cr, bool girl);  // outlines and underwear, untinted
 // What a figure wears: row per category (absent = slot hidden), colour indices.
 struct Look {
     bool girl = true;
-    std::map<editor::ItemCategory, size_t> rows;
+    std::map<items::ItemCategory, size_t> rows;
     size_t skin = 0, hairFront = 0, hairBack = 0;
 };
 // The line-up of a game mode's figure after a reset (eyebrow, eye, mouth, front hair only).
@@ -36,9 +36,9 @@ Look DefaultLook(bool girl, size_t eyebrow, size_t eye, size_t hair);
 // Draws the dressed figure with its container centre at (x, y) of the current user space (y up).
 void DrawFigure(cairo_t* cr, const Pack& pack, const Look& look, double x, double y, double scale = 1);
 // Draws one item (with its hair or pose parts, tints from `look`) as the figure would show it.
-void DrawItem(cairo_t* cr, const Pack& pack, editor::ItemCategory c, size_t row, const Look& look, double x,
+void DrawItem(cairo_t* cr, const Pack& pack, items::ItemCategory c, size_t row, const Look& look, double x,
               double y, double scale = 1);
 
-Rgb PaletteColour(const Pack& pack, editor::ItemCategory c, size_t row);
+Rgb PaletteColour(const Pack& pack, items::ItemCategory c, size_t row);
 
 }  // namespace assetgen::fig

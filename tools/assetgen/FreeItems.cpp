@@ -4,7 +4,7 @@
 #include "Style.h"
 
 namespace assetgen {
-using editor::ItemCategory;
+using items::ItemCategory;
 
 namespace {
 
@@ -666,7 +666,7 @@ void Letter(cairo_t* cr, char ch, int i) {
     cairo_restore(cr);
 }
 
-ItemArt Art(editor::Contents row, int frames, double fps, DrawFn draw) {
+ItemArt Art(items::Contents row, int frames, double fps, DrawFn draw) {
     ItemArt a;
     a.row = std::move(row);
     a.frames = frames;

@@ -5,7 +5,7 @@
 #include "Figure.h"
 
 namespace assetgen {
-using editor::ItemCategory;
+using items::ItemCategory;
 using namespace fig;
 
 namespace {

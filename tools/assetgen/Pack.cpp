@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "editor/items/ItemCode.h"
+#include "items/ItemCode.h"
 
 namespace assetgen {
 namespace fs = std::filesystem;
-using editor::ItemCategory;
+using items::ItemCategory;
 
 SurfacePtr Pack::Picture(const std::string& name) const {
     auto it = firstFrame.find(name);
@@ -25,7 +25,7 @@ namespace {
 
 std::string PartName(const ItemArt& art, char part) {
     if (part == 0) return art.row.sCode;
-    return std::string(editor::Code5(art.row.sCode)) + part;
+    return std::string(items::Code5(art.row.sCode)) + part;
 }
 
 bool WriteAnimation(const fs::path& out, const std::string& letter, const std::string& name,
@@ -36,7 +36,7 @@ bool WriteAnimation(const fs::path& out, const std::string& letter, const std::s
     doc["frames"] = nlohmann::ordered_json::array();
     bool ok = true;
     for (int k = 1; k <= art.frames; ++k) {
-        const std::string frame = editor::FrameName(name, static_cast<char>('0' + k));
+        const std::string frame = items::FrameName(name, static_cast<char>('0' + k));
         auto s = Render(art, part, k - 1);
         if (k == 1) pack.firstFrame[name] = s;
         ok &= WritePng(s.get(), out / "ImagesAni" / letter / (frame + ".png"));
@@ -89,10 +89,10 @@ bool WriteSheet(const std::vector<std::pair<std::string, SurfacePtr>>& sprites, 
 bool WriteItems(Pack& pack, const fs::path& out) {
     bool ok = true;
     for (const auto& cat : pack.categories) {
-        const std::string letter(1, editor::LetterOf(cat.category));
-        const bool sheetKind = editor::UsesSheet(cat.category);
+        const std::string letter(1, items::LetterOf(cat.category));
+        const bool sheetKind = items::UsesSheet(cat.category);
         std::vector<std::pair<std::string, SurfacePtr>> sheet;
-        editor::PeloraData table;
+        items::PeloraData table;
         for (const auto& art : cat.items) {
             table.Llist.push_back(art.row);
             if (cat.category == ItemCategory::SpeechBubble) table.Llist.push_back(art.textRow);
@@ -113,15 +113,14 @@ bool WriteItems(Pack& pack, const fs::path& out) {
                 if (sheetKind)
                     sheet.emplace_back(name, s);
                 else if (cat.category == ItemCategory::Background)
-                    ok &= WritePng(s.get(), out / (editor::BackgroundPath(name) + ".png"));
+                    ok &= WritePng(s.get(), out / (items::BackgroundPath(name) + ".png"));
                 else
-                    ok &= WritePng(s.get(), out / (editor::StillPath(name) + ".png"));
+                    ok &= WritePng(s.get(), out / (items::StillPath(name) + ".png"));
             }
         }
         for (size_t i = 0; i < table.Llist.size(); ++i) table.Llist[i].iNumber = static_cast<int32_t>(i);
-        if (sheetKind) ok &= WriteSheet(sheet, out, editor::SheetPath(cat.category));
-        ok &=
-            WriteText(out / (editor::TablePath(cat.category) + ".json"), editor::SerialisePeloraData(table));
+        if (sheetKind) ok &= WriteSheet(sheet, out, items::SheetPath(cat.category));
+        ok &= WriteText(out / (items::TablePath(cat.category) + ".json"), items::SerialisePeloraData(table));
     }
     return ok;
 }

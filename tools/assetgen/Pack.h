@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Paint.h"
-#include "editor/items/ItemCategory.h"
-#include "editor/items/PeloraData.h"
+#include "items/ItemCategory.h"
+#include "items/PeloraData.h"
 
 namespace assetgen {
 
@@ -17,17 +17,17 @@ namespace assetgen {
 using DrawFn = std::function<void(cairo_t* cr, char part, int frame)>;
 
 struct ItemArt {
-    editor::Contents row;  // code, size, collider, position
-    int frames = 1;        // 1 still; more: animated (the code has "1" at position 4)
+    items::Contents row;  // code, size, collider, position
+    int frames = 1;       // 1 still; more: animated (the code has "1" at position 4)
     double fps = 6;
-    bool local = false;        // drawn around its own centre instead of in figure space
-    std::string parts;         // hair "BL" or "BLA", pose with line "C", empty otherwise
-    DrawFn draw;               // empty for colour rows
-    editor::Contents textRow;  // speech bubbles: the text row that follows the bubble
+    bool local = false;       // drawn around its own centre instead of in figure space
+    std::string parts;        // hair "BL" or "BLA", pose with line "C", empty otherwise
+    DrawFn draw;              // empty for colour rows
+    items::Contents textRow;  // speech bubbles: the text row that follows the bubble
 };
 
 struct Category {
-    editor::ItemCategory category;
+    items::ItemCategory category;
     std::vector<ItemArt> items;
 };
 
@@ -44,10 +44,10 @@ struct Pack {
     std::map<std::string, SurfacePtr> firstFrame;  // sprite name (code or part name) -> picture
     std::map<std::string, SurfacePtr> body;        // "skin", "girl", "boy"
 
-    const Category& Of(editor::ItemCategory c) const {
-        return categories[static_cast<size_t>(editor::Index(c))];
+    const Category& Of(items::ItemCategory c) const {
+        return categories[static_cast<size_t>(items::Index(c))];
     }
-    const editor::Contents& Row(editor::ItemCategory c, size_t i) const { return Of(c).items.at(i).row; }
+    const items::Contents& Row(items::ItemCategory c, size_t i) const { return Of(c).items.at(i).row; }
     SurfacePtr Picture(const std::string& name) const;
 };
 

@@ -203,9 +203,8 @@ void LabelUp(cairo_t* cr, const std::string& text, double x, double y, double si
     cairo_restore(cr);
 }
 
-editor::Contents MakeRow(const std::string& code, int w, int h, int x, int y, int cw, int ch, int ox,
-                         int oy) {
-    editor::Contents c;
+items::Contents MakeRow(const std::string& code, int w, int h, int x, int y, int cw, int ch, int ox, int oy) {
+    items::Contents c;
     c.sCode = code;
     c.iWidth = w;
     c.iHeight = h;

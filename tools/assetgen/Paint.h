@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/items/PeloraData.h"
+#include "items/PeloraData.h"
 
 namespace assetgen {
 
@@ -84,8 +84,8 @@ namespace assetgen {
 void LabelUp(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb colour,
              bool bold = false);
 // Builds an item row: code, size, position; the collider covers the picture unless given.
-editor::Contents MakeRow(const std::string& code, int w, int h, int x, int y, int cw = -1, int ch = -1,
-                         int ox = 0, int oy = 0);
+items::Contents MakeRow(const std::string& code, int w, int h, int x, int y, int cw = -1, int ch = -1,
+                        int ox = 0, int oy = 0);
 // A three-digit identity: Id(7) == "007".
 std::string Id(int n);
 }  // namespace assetgen

@@ -3,11 +3,11 @@
 
 #include "Figure.h"
 #include "Ui.h"
-#include "editor/items/UiSprites.h"
+#include "items/UiSprites.h"
 
 namespace assetgen {
-namespace ui = editor::ui;
-using editor::ItemCategory;
+namespace ui = items::ui;
+using items::ItemCategory;
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "Figure.h"
-#include "editor/items/ItemCode.h"
-#include "editor/items/UiSprites.h"
+#include "items/ItemCode.h"
+#include "items/UiSprites.h"
 
 namespace assetgen {
-namespace ui = editor::ui;
-using editor::ItemCategory;
+namespace ui = items::ui;
+using items::ItemCategory;
 
 namespace {
 
@@ -508,7 +508,7 @@ void TabIcon(cairo_t* cr, const Pack& pack, int cat) {
         case 4:
         case 5: {
             const auto& code = pack.Row(c, cat == 4 ? 0 : 1).sCode;
-            const std::string c5(editor::Code5(code));
+            const std::string c5(items::Code5(code));
             fit(c5 + "B", 70, hair, true);
             fit(c5 + "L", 70, line, true);
             break;
@@ -803,7 +803,7 @@ SurfacePtr Other(const Pack& pack, int i) {
 }  // namespace
 
 bool WriteUi(const Pack& pack, const std::filesystem::path& out, std::map<int, SurfacePtr>& sprites) {
-    for (int c = 0; c < editor::kCategoryCount; ++c) {
+    for (int c = 0; c < items::kCategoryCount; ++c) {
         sprites[ui::TabOff(c)] = Tab(pack, c, false);
         sprites[ui::TabOn(c)] = Tab(pack, c, true);
     }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     Pack pack;
     for (auto group : {FaceItems, HairItems, ClothesItems, AccItems, FreeItems, Palettes})
         for (auto& c : group()) pack.categories.push_back(std::move(c));
-    if (pack.categories.size() != editor::kCategoryCount) {
+    if (pack.categories.size() != items::kCategoryCount) {
         std::fprintf(stderr, "assetgen: %zu categories drawn, expected 26\n", pack.categories.size());
         return 1;
     }

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Utf8.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextSystem.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -92,7 +92,7 @@ std::string SanitiseUtf8(const std::string& in) {
         uint32_t cp;
         i += DecodeUtf8(in, i, cp);
         if (cp == '\t') cp = ' ';
-        if (cp == '\n' || cp >= 0x20) utf8::Append(out, static_cast<char32_t>(cp));
+        if (cp == '\n' || cp >= 0x20) base::utf8::Append(out, static_cast<char32_t>(cp));
     }
     return out;
 }

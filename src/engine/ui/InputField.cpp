@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/Utf8.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Hierarchy.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ InputField::TextMeasure& Measure() {
 // Without the font: Latin about half the font size wide, Hangul, kana, Han and emoji a full size.
 float EstimateWidth(const Text& text, std::string_view prefix) {
     float w = 0;
-    for (char32_t cp : utf8::Decode(prefix))
+    for (char32_t cp : base::utf8::Decode(prefix))
         w += (cp < 0x2E80 ? 0.55f : 1.0f) * static_cast<float>(text.fontSize);
     return w;
 }
@@ -48,7 +48,7 @@ void InputField::SetTextMeasure(TextMeasure measure) {
 std::string InputField::Filter(std::string_view utf8, size_t insertAt, size_t existing) const {
     std::string out;
     size_t count = existing;
-    for (char32_t cp : utf8::Decode(utf8)) {
+    for (char32_t cp : base::utf8::Decode(utf8)) {
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         if (IsControl(cp)) continue;
         if (contentType == ContentType::IntegerNumber) {
@@ -58,7 +58,7 @@ std::string InputField::Filter(std::string_view utf8, size_t insertAt, size_t ex
                         (text_.empty() || text_[0] != '-' || existing == 0);
             if (!digit && !sign) continue;
         }
-        utf8::Append(out, cp);
+        base::utf8::Append(out, cp);
         ++count;
     }
     return out;
@@ -94,7 +94,7 @@ std::string InputField::DisplayText() const {
 void InputField::InsertText(std::string_view utf8) {
     if (!focused_) return;
     composition_.clear();  // typed text ends any composition: it is the composed result
-    std::string add = Filter(utf8, caretPos_, utf8::CodePointCount(text_));
+    std::string add = Filter(utf8, caretPos_, base::utf8::CodePointCount(text_));
     if (add.empty()) {
         RefreshDisplay();
         return;
@@ -107,8 +107,8 @@ void InputField::InsertText(std::string_view utf8) {
 void InputField::SetComposition(std::string_view utf8) {
     if (!focused_) return;
     composition_.clear();
-    for (char32_t cp : utf8::Decode(utf8))
-        if (!IsControl(cp)) utf8::Append(composition_, cp);
+    for (char32_t cp : base::utf8::Decode(utf8))
+        if (!IsControl(cp)) base::utf8::Append(composition_, cp);
     RefreshDisplay();
 }
 
@@ -123,7 +123,7 @@ bool InputField::HandleKey(std::string_view name) {
         return true;  // the input method is editing its composition
     if (name == "Backspace") {
         if (caretPos_ == 0) return true;
-        size_t from = utf8::PreviousBoundary(text_, caretPos_);
+        size_t from = base::utf8::PreviousBoundary(text_, caretPos_);
         std::string next = text_;
         next.erase(from, caretPos_ - from);
         ChangeText(std::move(next), from, true);
@@ -131,7 +131,7 @@ bool InputField::HandleKey(std::string_view name) {
     }
     if (name == "Delete") {
         if (caretPos_ >= text_.size()) return true;
-        size_t to = utf8::NextBoundary(text_, caretPos_);
+        size_t to = base::utf8::NextBoundary(text_, caretPos_);
         std::string next = text_;
         next.erase(caretPos_, to - caretPos_);
         ChangeText(std::move(next), caretPos_, true);
@@ -139,9 +139,9 @@ bool InputField::HandleKey(std::string_view name) {
     }
     size_t caret = caretPos_;
     if (name == "Left")
-        caret = utf8::PreviousBoundary(text_, caretPos_);
+        caret = base::utf8::PreviousBoundary(text_, caretPos_);
     else if (name == "Right")
-        caret = utf8::NextBoundary(text_, caretPos_);
+        caret = base::utf8::NextBoundary(text_, caretPos_);
     else if (name == "Home")
         caret = 0;
     else if (name == "End")

@@ -2,11 +2,11 @@
 // tables (catalogue sizes and positions, not the positions stored in the record).
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCode.h"
-#include "editor/items/UiSprites.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCode.h"
+#include "items/UiSprites.h"
 #include "storage/browser/SaveLoadController.h"
 #include "storage/record/RecordLogic.h"
 #include "storage/record/RecordParts.h"
@@ -26,7 +26,6 @@ void Show(engine::GameObject* o, bool shown) {
 engine::Image* ImageOf(engine::GameObject* o) {
     return o ? o->GetComponent<engine::Image>() : nullptr;
 }
-
 
 void Tint(engine::GameObject* o, engine::Color c) {
     if (auto* image = ImageOf(o)) image->color = c;
@@ -181,24 +180,24 @@ void SaveLoadController::SetPreviewPart(int b, engine::GameObject* image, int ca
         }
     }
     image->SetLocalScale({1, 1});
-    const bool animated = editor::IsAnimated(code);
-    SetPicture(image, animated ? editor::AnimationPath(code) : editor::StillPath(code), animated);
+    const bool animated = items::IsAnimated(code);
+    SetPicture(image, animated ? items::AnimationPath(code) : items::StillPath(code), animated);
     Tint(image, engine::Color::White());
     image->SetActive(true);
 
     if (category == cat::Pose && fig.GO_DataPoseLine) {
         // The editor's rule: a pose keeps its own colours only with variant "O"; every other pose shows its
         // line part and takes the skin colour (ApplyPreviewSkin).
-        if (!editor::PoseKeepsOwnColours(code)) {
+        if (!items::PoseKeepsOwnColours(code)) {
             fig.GO_DataPoseLine->SetSize(image->Size());
-            SetPicture(fig.GO_DataPoseLine, editor::PoseLinePath(code), animated);
+            SetPicture(fig.GO_DataPoseLine, items::PoseLinePath(code), animated);
             fig.GO_DataPoseLine->SetActive(true);
         } else {
             fig.GO_DataPoseLine->SetActive(false);
         }
     }
     if (category == cat::FaceAdorment) {
-        if (editor::FaceAdormentAboveBody(code))
+        if (items::FaceAdormentAboveBody(code))
             PlaceAfter(image, fig.GO_DataBodyBase);
         else
             PlaceBefore(image, fig.GO_DataSocks);
@@ -242,12 +241,13 @@ void SaveLoadController::StackPreviewLayers(int b, int figure) {
 
 void SaveLoadController::ApplyPreviewSkin(int b, int skinIndex) {
     const PreviewFigure& fig = previews[static_cast<size_t>(b)];
-    const engine::Color skin = pelora::assets::ColourOfCode(GC_Controller ? GC_Controller->GetColorSkinCode(skinIndex) : "");
+    const engine::Color skin =
+        pelora::assets::ColourOfCode(GC_Controller ? GC_Controller->GetColorSkinCode(skinIndex) : "");
     Tint(fig.GO_DataBodyBase, skin);
     engine::GameObject* pose = fig.GO_DataPoseBase;
     if (pose && pose->ActiveSelf()) {
         const std::string code = std::string(storage::TextOf(SD_Data.sPose[static_cast<size_t>(b % 2)]));
-        if (!editor::PoseKeepsOwnColours(code)) Tint(pose, skin);
+        if (!items::PoseKeepsOwnColours(code)) Tint(pose, skin);
     }
 }
 
@@ -257,20 +257,20 @@ void SaveLoadController::ApplyColorHair(int figure, int which, engine::GameObjec
     if (!base || code.size() < 5) return;
     // The parts are named from the stored code: the base's current frame name would not name the animation
     // of an animated hair.
-    const bool animated = editor::IsAnimated(code);
+    const bool animated = items::IsAnimated(code);
     const int k = 2 * (which == 0 ? SD_Data.iColorHairFrontIndex[static_cast<size_t>(figure)]
                                   : SD_Data.iColorHairBackIndex[static_cast<size_t>(figure)]);
-    SetPicture(base, editor::HairPartPath(code, 'B'), animated);
+    SetPicture(base, items::HairPartPath(code, 'B'), animated);
     Tint(base, pelora::assets::ColourOfCode(GC_Controller ? GC_Controller->GetColorHairCode(k) : ""));
     if (line) {
         line->SetSize(base->Size());
-        SetPicture(line, editor::HairPartPath(code, 'L'), animated);
+        SetPicture(line, items::HairPartPath(code, 'L'), animated);
         Tint(line, pelora::assets::ColourOfCode(GC_Controller ? GC_Controller->GetColorHairCode(k + 1) : ""));
         line->SetActive(true);
     }
     if (extra) {
         extra->SetSize(base->Size());
-        const std::string path = editor::HairPartPath(code, 'A');
+        const std::string path = items::HairPartPath(code, 'A');
         const bool exists =
             animated ? assets::AnimationIfAny(path) != nullptr : assets::SpriteIfAny(path) != nullptr;
         if (exists) SetPicture(extra, path, animated);
@@ -284,7 +284,7 @@ void SaveLoadController::PlaceHolders(int i) {
     PreviewFigure& right = previews[2 * pos + 1];
     auto outline = [this](PreviewFigure& fig, bool girl) {
         if (fig.Img_DataBodyLine && SP_Body)
-            fig.Img_DataBodyLine->SetSprite(SP_Body->At(girl ? editor::ui::kBodyGirl : editor::ui::kBodyBoy));
+            fig.Img_DataBodyLine->SetSprite(SP_Body->At(girl ? items::ui::kBodyGirl : items::ui::kBodyBoy));
     };
     const int mode = SD_Data.iGameMode;
     if (mode <= 1) {

@@ -2,15 +2,15 @@
 
 #include "app/LayoutKit.h"
 #include "editor/FaceParts.h"
-#include "editor/items/UiSprites.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputField.h"
+#include "items/UiSprites.h"
 #include "storage/browser/SaveLoadController.h"
 
 namespace pelora {
 
-namespace ui = editor::ui;
+namespace ui = items::ui;
 using engine::GameObject;
 using engine::Vec2;
 

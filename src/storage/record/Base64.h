@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/record/Result.h"
+#include "storage/record/DecodeError.h"
 
 namespace storage {
 

@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/Utf8.h"
 #include "storage/record/NrbfFormat.h"
 #include "storage/record/RecordParts.h"
 #include "storage/record/SaveDataFields.h"
-#include "storage/record/Utf8.h"
 
 namespace storage {
 namespace {
@@ -153,7 +153,7 @@ private:
                         at);
         }
         s = std::string_view(reinterpret_cast<const char*>(data_ + pos_), length);
-        if (!IsValidUtf8(s)) return Fail(std::string(what) + " is not valid UTF-8", pos_);
+        if (!base::utf8::IsValid(s)) return Fail(std::string(what) + " is not valid UTF-8", pos_);
         pos_ += length;
         return true;
     }
@@ -177,8 +177,8 @@ private:
             return true;
         }
         if (type == static_cast<uint8_t>(PrimitiveType::Char)) {
-            const size_t n =
-                Utf8SequenceLength(std::string_view(reinterpret_cast<const char*>(data_ + pos_), Left()));
+            const size_t n = base::utf8::SequenceLength(
+                std::string_view(reinterpret_cast<const char*>(data_ + pos_), Left()));
             if (n == 0) return Fail("Char value is not a valid UTF-8 character", pos_);
             pos_ += n;
             return true;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/Utf8.h"
 #include "storage/record/NrbfFormat.h"
 #include "storage/record/SaveDataFields.h"
-#include "storage/record/Utf8.h"
 
 namespace storage {
 namespace {
@@ -59,7 +59,7 @@ private:
 // Upper bound of a length-prefixed string's bytes: exact for well-formed UTF-8, else allowing a U+FFFD
 // (3 bytes) for every byte.
 size_t StringBound(std::string_view s, bool& allValid) {
-    if (IsValidUtf8(s)) return 5 + s.size();
+    if (base::utf8::IsValid(s)) return 5 + s.size();
     allValid = false;
     return 5 + 3 * s.size();
 }
@@ -214,10 +214,10 @@ private:
         previousId_ = id;
         sink_.U8(RecordType::BinaryObjectString);
         sink_.I32(id);
-        if (allValid_ || IsValidUtf8(s)) {
+        if (allValid_ || base::utf8::IsValid(s)) {
             sink_.String(s);
         } else {
-            sink_.String(ToValidUtf8(s));
+            sink_.String(base::utf8::ToValid(s));
         }
     }
 
@@ -345,7 +345,8 @@ std::vector<uint8_t> WriteSaveDataStream(const SaveData& record, std::string_vie
 
     sink.U8(RecordType::BinaryLibrary);
     sink.I32(kLibraryId);
-    sink.String(IsValidUtf8(libraryName) ? std::string(libraryName) : ToValidUtf8(libraryName));
+    sink.String(base::utf8::IsValid(libraryName) ? std::string(libraryName)
+                                                 : base::utf8::ToValid(libraryName));
 
     sink.U8(RecordType::ClassWithMembersAndTypes);
     sink.I32(kRootId);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "storage/record/Result.h"
+#include "storage/record/DecodeError.h"
 #include "storage/record/SaveData.h"
 
 namespace storage {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace items {
 
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -23,4 +23,4 @@ ColourResult ParseHtmlColour(std::string_view text);
 // "#RRGGBBAA" in upper case.
 std::string ToHtmlColour(Rgba colour);
 
-}  // namespace editor
+}  // namespace items

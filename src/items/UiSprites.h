@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace editor::ui {
+namespace items::ui {
 
 // Category tab c: TabOff(c) not selected, TabOn(c) selected.
 constexpr int TabOff(int category) {
@@ -60,4 +60,4 @@ std::string SpriteName(int index);
 inline constexpr int kBodySkin = 0, kBodyGirl = 1, kBodyBoy = 2, kBodyPlain = 3;
 inline constexpr int kBodySpriteCount = 4;
 
-}  // namespace editor::ui
+}  // namespace items::ui

@@ -1,6 +1,6 @@
-#include "editor/items/ItemCode.h"
+#include "items/ItemCode.h"
 
-namespace editor {
+namespace items {
 
 std::optional<ItemCategory> CategoryOfCode(std::string_view code) {
     if (code.empty()) return std::nullopt;
@@ -93,4 +93,4 @@ std::string ItemResourcePath(std::string_view code) {
     return StillPath(code);
 }
 
-}  // namespace editor
+}  // namespace items

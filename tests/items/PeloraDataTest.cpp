@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "editor/items/PeloraData.h"
+#include "items/PeloraData.h"
 
-namespace editor {
+namespace items {
 namespace {
 
 PeloraData Table(std::initializer_list<const char*> codes) {
@@ -66,4 +66,4 @@ TEST(PeloraData, ErrorsNamePathAndPosition) {
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace items

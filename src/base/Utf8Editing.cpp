@@ -1,6 +1,6 @@
-#include "engine/ui/Utf8.h"
+#include "base/Utf8.h"
 
-namespace engine::utf8 {
+namespace base::utf8 {
 
 namespace {
 
@@ -164,4 +164,4 @@ size_t NextBoundary(std::string_view s, size_t pos) {
     return p;
 }
 
-}  // namespace engine::utf8
+}  // namespace base::utf8

@@ -1,10 +1,10 @@
-#include "editor/items/PeloraData.h"
+#include "items/PeloraData.h"
 
 #include <nlohmann/json.hpp>
 
-#include "editor/items/ItemCode.h"
+#include "items/ItemCode.h"
 
-namespace editor {
+namespace items {
 namespace {
 
 using nlohmann::ordered_json;
@@ -138,4 +138,4 @@ std::string SerialisePeloraData(const PeloraData& table) {
     return doc.dump(2) + "\n";
 }
 
-}  // namespace editor
+}  // namespace items

@@ -1,8 +1,8 @@
-#include "editor/items/UiSprites.h"
+#include "items/UiSprites.h"
 
 #include <cstdio>
 
-namespace editor::ui {
+namespace items::ui {
 
 std::string SpriteName(int index) {
     char buf[16];
@@ -10,4 +10,4 @@ std::string SpriteName(int index) {
     return buf;
 }
 
-}  // namespace editor::ui
+}  // namespace items::ui

@@ -1,9 +1,9 @@
-#include "storage/record/Utf8.h"
+#include "base/Utf8.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace storage {
+namespace base::utf8 {
 namespace {
 
 inline bool IsContinuation(uint8_t c) {
@@ -49,7 +49,7 @@ size_t MaximalSubpart(std::string_view text) {
 
 }  // namespace
 
-size_t Utf8SequenceLength(std::string_view text) {
+size_t SequenceLength(std::string_view text) {
     if (text.empty()) return 0;
     const auto lead = static_cast<uint8_t>(text[0]);
     if (lead < 0x80) return 1;
@@ -88,7 +88,7 @@ inline bool AsciiTail(const uint8_t* p, size_t from, size_t n) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) {
+bool IsValid(std::string_view text) {
     const auto* p = reinterpret_cast<const uint8_t*>(text.data());
     const size_t n = text.size();
     size_t i = 0;
@@ -121,12 +121,12 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::string ToValidUtf8(std::string_view text) {
+std::string ToValid(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
     size_t i = 0;
     while (i < text.size()) {
-        const size_t n = Utf8SequenceLength(text.substr(i));
+        const size_t n = SequenceLength(text.substr(i));
         if (n > 0) {
             out.append(text.substr(i, n));
             i += n;
@@ -138,4 +138,4 @@ std::string ToValidUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace storage
+}  // namespace base::utf8

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace items {
 
 // One row; fields in declaration order, as the table files name them.
 struct Contents {
@@ -68,4 +68,4 @@ TableResult ParsePeloraData(std::string_view text, std::string_view path);
 // The text form of a table (two-space indented JSON, fields in declaration order).
 std::string SerialisePeloraData(const PeloraData& table);
 
-}  // namespace editor
+}  // namespace items

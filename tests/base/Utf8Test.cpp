@@ -1,9 +1,9 @@
 // The UTF-8 checks that keep broken text out of records (reader) and repair it on the way in (writer).
 #include <gtest/gtest.h>
 
-#include "storage/record/Utf8.h"
+#include "base/Utf8.h"
 
-namespace storage {
+namespace base::utf8 {
 namespace {
 
 TEST(Utf8, WellFormedAndIllFormedSequences) {
@@ -27,7 +27,7 @@ TEST(Utf8, WellFormedAndIllFormedSequences) {
              Case{"\xE2\x82", false},  // cut short
              Case{"\xFF", false},
          }) {
-        EXPECT_EQ(IsValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);
+        EXPECT_EQ(IsValid(c.text), c.valid) << testing::PrintToString(c.text);
     }
 }
 
@@ -37,21 +37,20 @@ TEST(Utf8, BadByteFoundAtEveryPosition) {
         for (size_t at = 0; at < length; ++at) {
             std::string text(length, 'a');
             text[at] = '\x80';
-            EXPECT_FALSE(IsValidUtf8(text)) << length << " " << at;
+            EXPECT_FALSE(IsValid(text)) << length << " " << at;
             text[at] = 'b';
-            EXPECT_TRUE(IsValidUtf8(text));
+            EXPECT_TRUE(IsValid(text));
         }
     }
 }
 
 TEST(Utf8, RepairReplacesEachIllFormedPartOnce) {
-    EXPECT_EQ(ToValidUtf8("ok"), "ok");
-    EXPECT_EQ(ToValidUtf8("a\xE2\x82z"), "a\xEF\xBF\xBDz") << "a cut sequence is one replacement";
-    EXPECT_EQ(ToValidUtf8("\xFF\xFE"), "\xEF\xBF\xBD\xEF\xBF\xBD");
-    EXPECT_EQ(ToValidUtf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
-        << "surrogates byte by byte";
-    EXPECT_TRUE(IsValidUtf8(ToValidUtf8("x\xC0\xAF\xF0\x9F\x98")));
+    EXPECT_EQ(ToValid("ok"), "ok");
+    EXPECT_EQ(ToValid("a\xE2\x82z"), "a\xEF\xBF\xBDz") << "a cut sequence is one replacement";
+    EXPECT_EQ(ToValid("\xFF\xFE"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(ToValid("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD") << "surrogates byte by byte";
+    EXPECT_TRUE(IsValid(ToValid("x\xC0\xAF\xF0\x9F\x98")));
 }
 
 }  // namespace
-}  // namespace storage
+}  // namespace base::utf8

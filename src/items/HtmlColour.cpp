@@ -1,6 +1,6 @@
-#include "editor/items/HtmlColour.h"
+#include "items/HtmlColour.h"
 
-namespace editor {
+namespace items {
 namespace {
 
 int HexDigit(char c) {
@@ -42,4 +42,4 @@ std::string ToHtmlColour(Rgba c) {
     return s;
 }
 
-}  // namespace editor
+}  // namespace items

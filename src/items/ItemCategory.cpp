@@ -1,6 +1,6 @@
-#include "editor/items/ItemCategory.h"
+#include "items/ItemCategory.h"
 
-namespace editor {
+namespace items {
 namespace {
 
 using C = ItemCategory;
@@ -94,4 +94,4 @@ std::string_view TagOf(ItemCategory c) {
     return IsFreeItem(c) ? InfoOf(c).name : std::string_view{};
 }
 
-}  // namespace editor
+}  // namespace items

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "editor/items/ItemCategory.h"
+#include "items/ItemCategory.h"
 
-namespace editor {
+namespace items {
 
 inline constexpr std::string_view kEmptyCode = "none";  // an emptied slot in the outfit record
 inline constexpr size_t kStillPos = 4;                  // "0" still, anything else animated (frame)
@@ -50,4 +50,4 @@ std::string BackgroundPath(std::string_view pictureName);  // "Images/W/<name>"
 // The resource a dressed item of `code` shows: the animation, its sheet (kinds R, S, T, V), or its image.
 std::string ItemResourcePath(std::string_view code);
 
-}  // namespace editor
+}  // namespace items

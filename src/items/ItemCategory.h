@@ -1,4 +1,4 @@
-// editor/items: the item vocabulary (categories, item codes, layout tables, colours, UI sheet indices).
+// items/: the item vocabulary (categories, item codes, layout tables, colours, UI sheet indices).
 #pragma once
 
 #include <array>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace editor {
+namespace items {
 
 // The 26 editor categories; the value is the category index, 'A' + index its letter.
 enum class ItemCategory : int32_t {
@@ -99,4 +99,4 @@ int DepthOf(ItemCategory c, int listIndex = 0);
 std::string_view TemplatePath(ItemCategory c);  // "Prefab/Image_EtcFront" ..., empty for others
 std::string_view TagOf(ItemCategory c);         // "EtcFront" ..., empty for others
 
-}  // namespace editor
+}  // namespace items

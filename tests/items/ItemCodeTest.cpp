@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "editor/items/HtmlColour.h"
-#include "editor/items/ItemCategory.h"
-#include "editor/items/ItemCode.h"
-#include "editor/items/UiSprites.h"
+#include "items/HtmlColour.h"
+#include "items/ItemCategory.h"
+#include "items/ItemCode.h"
+#include "items/UiSprites.h"
 
-namespace editor {
+namespace items {
 namespace {
 
 TEST(ItemCategory, LettersAndSlotTable) {
@@ -105,4 +105,4 @@ TEST(HtmlColour, MalformedStringsAreErrors) {
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace items
