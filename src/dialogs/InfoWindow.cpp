@@ -2,6 +2,7 @@
 
 #include "app/LayoutKit.h"
 #include "dialogs/InfoController.h"
+#include "dialogs/ModalWindow.h"
 #include "items/UiSprites.h"
 
 namespace pelora {
@@ -9,12 +10,8 @@ namespace pelora {
 namespace ui = items::ui;
 
 InfoController* BuildInfoWindow(engine::GameObject* canvas, SoundsController* sounds) {
-    engine::GameObject* panel = kit::Object(canvas, "InfoController.GO_Panel", {0, 0}, {720, 1280});
-    // The backdrop takes every press, so nothing behind the window reacts while it is open.
-    kit::AddImage(panel, nullptr, engine::Color{0.12f, 0.06f, 0.12f, 0.55f});
-    panel->SetActive(false);
-
     engine::GameObject* window = kit::Object(canvas, "GO_WindowInfo", {0, 40}, {600, 440});
+    engine::GameObject* panel = AddBackdrop(window, "InfoController.GO_Panel");
     auto* frame = kit::AddImage(window, kit::UISprite(ui::kWindowPanel));
     frame->type = engine::ImageType::Sliced;
     auto* info = window->AddComponent<InfoController>();

@@ -1,6 +1,8 @@
 #include "dialogs/ModalWindow.h"
 
+#include "app/LayoutKit.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 
@@ -28,6 +30,41 @@ void ModalWindow::CallbackShowOff() {
     if (clearPopupFlag) clearPopupFlag();
     closing_ = false;
     gameObject()->SetActive(false);
+}
+
+BackdropFollower::~BackdropFollower() {
+    if (notice_) notice_->fn = nullptr;
+}
+
+void BackdropFollower::Follow(engine::GameObject* backdrop) {
+    backdrop_ = backdrop;
+    notice_ = backdrop->AddComponent<kit::DestroyNotice>();
+    notice_->fn = [this] {
+        backdrop_ = nullptr;
+        notice_ = nullptr;
+    };
+}
+
+void BackdropFollower::OnEnable() {
+    if (backdrop_) backdrop_->SetActive(true);
+}
+
+void BackdropFollower::OnDisable() {
+    if (backdrop_) backdrop_->SetActive(false);
+}
+
+engine::GameObject* AddBackdrop(engine::GameObject* window, const std::string& name, float dim) {
+    engine::GameObject* parent = window->Parent();
+    engine::GameObject* backdrop = kit::Object(parent, name, {0, 0});
+    // The whole canvas, whatever the parent's place and scale.
+    const engine::Vec2 scale = parent->WorldScale();
+    backdrop->SetSize(engine::Renderer::CanvasWidth / scale.x, engine::Renderer::CanvasHeight / scale.y);
+    backdrop->SetWorldPosition({0, 0});
+    kit::AddImage(backdrop, nullptr, engine::Color{0.12f, 0.06f, 0.12f, dim});
+    backdrop->SetSiblingIndex(window->SiblingIndex());
+    backdrop->SetActive(false);  // the follower shows it when the window comes up
+    window->AddComponent<BackdropFollower>()->Follow(backdrop);
+    return backdrop;
 }
 
 }  // namespace pelora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -20,5 +21,31 @@ public:
 private:
     bool closing_ = false;
 };
+
+namespace kit {
+class DestroyNotice;
+}
+
+// Shows its backdrop while the window it sits on is shown, and hides it with the window. The backdrop and
+// the window forget each other when either goes first.
+class BackdropFollower : public engine::Component {
+public:
+    ~BackdropFollower() override;
+    void Follow(engine::GameObject* backdrop);
+    engine::GameObject* Backdrop() const { return backdrop_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::GameObject* backdrop_ = nullptr;
+    kit::DestroyNotice* notice_ = nullptr;  // on the backdrop, telling this follower it is gone
+};
+
+// Every modal window's backdrop: a dimmed image over the whole canvas, placed just before the window among
+// its siblings, that takes every press, so nothing behind an open window reacts (not the editor's buttons,
+// not the figures). It is a sibling rather than a child, so the window's closing animation does not shrink
+// it; it is shown and hidden with the window.
+engine::GameObject* AddBackdrop(engine::GameObject* window, const std::string& name, float dim = 0.55f);
 
 }  // namespace pelora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LayoutKit.h"
+#include "dialogs/ModalWindow.h"
 #include "editor/GameController.h"
 #include "editor/ModeController.h"
 #include "items/UiSprites.h"
@@ -13,12 +14,8 @@ namespace ui = items::ui;
 using engine::GameObject;
 
 ModeController* BuildModeWindow(GameObject* canvas, SoundsController* sounds, GameController* editor) {
-    GameObject* panel = kit::Object(canvas, "ModeController.GO_Panel", {0, 0}, {720, 1280});
-    // The backdrop takes every press, so nothing behind the window reacts while it is open.
-    kit::AddImage(panel, nullptr, engine::Color{0.12f, 0.06f, 0.12f, 0.55f});
-    panel->SetActive(false);
-
     GameObject* window = kit::Object(canvas, "GO_WindowGameMode", {0, 40}, {660, 940});
+    GameObject* panel = AddBackdrop(window, "ModeController.GO_Panel");
     kit::AddImage(window, kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
     auto* mode = window->AddComponent<ModeController>();
     mode->SC_Sounds = sounds;

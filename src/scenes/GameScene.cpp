@@ -45,6 +45,7 @@ GameObject* AddWindow(GameObject* canvas, const char* name, const char* title,
     namespace ui = items::ui;
     GameObject* window = pelora::kit::Object(canvas, name, {0, 60}, {620, 820});
     pelora::kit::AddImage(window, pelora::kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
+    pelora::AddBackdrop(window, std::string(name) + ".GO_Panel");
     pelora::kit::AddText(pelora::kit::Object(window, "Title", {0, 340}, {520, 80}), title, 40);
     auto* modal = window->AddComponent<pelora::ModalWindow>();
     modal->clearPopupFlag = std::move(clearFlag);

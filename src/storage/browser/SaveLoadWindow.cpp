@@ -1,6 +1,7 @@
 #include "storage/browser/SaveLoadWindow.h"
 
 #include "app/LayoutKit.h"
+#include "dialogs/ModalWindow.h"
 #include "editor/FaceParts.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
@@ -140,9 +141,7 @@ void BuildSlotRow(SaveLoadController* c, GameObject* window, int i) {
 SaveLoadController* BuildSaveLoadWindow(GameObject* canvas, SoundsController* sounds,
                                         GameController* editor) {
     GameObject* window = kit::Object(canvas, "GO_SaveLoad", {0, 40}, kWindowSize);
-    // The backdrop takes every press, so the editor's buttons behind the panel do not react.
-    kit::AddImage(kit::Object(window, "SaveLoadController.GO_Panel", {0, -40}, {720, 1280}), nullptr,
-                  engine::Color{0.12f, 0.06f, 0.12f, 0.35f});
+    AddBackdrop(window, "SaveLoadController.GO_Panel", 0.35f);
     GameObject* frame = kit::Object(window, "SaveLoadController.GO_Window", {0, 0}, kWindowSize);
     kit::AddImage(frame, kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
     auto* c = window->AddComponent<SaveLoadController>();
