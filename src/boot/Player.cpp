@@ -1,8 +1,11 @@
 #include "boot/Player.h"
 
+#include <cmath>
+
 #include "boot/GameHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Mask.h"
 
 namespace boot {
 
@@ -12,6 +15,16 @@ using engine::Vec2;
 Vec2 Player::ScreenCentre(const engine::GameObject& object) {
     Vec2 c = object.WorldRect().Center();
     return {c.x + Input::kCanvasWidth / 2, Input::kCanvasHeight / 2 - c.y};
+}
+
+std::string Player::OutOfReach(const engine::GameObject& object) {
+    const Vec2 c = ScreenCentre(object);
+    if (c.x < 0 || c.y < 0 || c.x >= Input::kCanvasWidth || c.y >= Input::kCanvasHeight)
+        return "lies outside the visible canvas (its centre is at " + std::to_string(std::lround(c.x)) +
+               ", " + std::to_string(std::lround(c.y)) + ")";
+    if (!engine::InsideMasks(object, object.WorldRect().Center()))
+        return "is clipped by its mask (scrolled out of view)";
+    return {};
 }
 
 void Player::Tap(float px, float py) {

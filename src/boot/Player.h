@@ -30,6 +30,9 @@ public:
 
     // The object's centre in canvas pixels from the top-left.
     static engine::Vec2 ScreenCentre(const engine::GameObject& object);
+    // Why a finger cannot touch the object's centre: it lies outside the visible canvas, or a mask above it
+    // (a scroll view's viewport) clips it away there. Empty when it can.
+    static std::string OutOfReach(const engine::GameObject& object);
 
 private:
     GameHost& host_;

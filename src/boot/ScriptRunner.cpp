@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "boot/GameHost.h"
@@ -43,6 +44,15 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
         auto missing = [&](const std::string& name) {
             return ScriptResult{2, Where(line) + ": there is no object named \"" + name + "\""};
         };
+        // An object the player cannot touch: hidden, off the canvas or clipped by its mask.
+        auto unreachable = [&](const std::string& name,
+                               const engine::GameObject& o) -> std::optional<ScriptResult> {
+            if (!o.ActiveInHierarchy())
+                return ScriptResult{2, Where(line) + ": \"" + name + "\" is hidden and cannot be pressed"};
+            if (std::string why = Player::OutOfReach(o); !why.empty())
+                return ScriptResult{2, Where(line) + ": \"" + name + "\" " + why + " and cannot be pressed"};
+            return std::nullopt;
+        };
         const ScriptAction& a = line.action;
         if (auto* tap = std::get_if<TapAction>(&a)) {
             player.Tap(tap->x, tap->y);
@@ -53,13 +63,17 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
             if (!from) return missing(d2->from);
             auto* to = find(d2->to);
             if (!to) return missing(d2->to);
+            if (auto fault = unreachable(d2->from, *from)) return *fault;
+            // The drop point may be hidden until the drag begins (the trash zone), but a finger must reach
+            // it.
+            if (std::string why = Player::OutOfReach(*to); !why.empty())
+                return ScriptResult{2,
+                                    Where(line) + ": \"" + d2->to + "\" " + why + " and cannot be reached"};
             player.DragObjects(*from, *to);
         } else if (auto* p = std::get_if<PressAction>(&a)) {
             auto* obj = find(p->object);
             if (!obj) return missing(p->object);
-            if (!obj->ActiveInHierarchy())
-                return ScriptResult{2,
-                                    Where(line) + ": \"" + p->object + "\" is hidden and cannot be pressed"};
+            if (auto fault = unreachable(p->object, *obj)) return *fault;
             player.Press(*obj);
         } else if (auto* t = std::get_if<TypeAction>(&a)) {
             player.Type(t->text);

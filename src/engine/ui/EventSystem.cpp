@@ -55,14 +55,12 @@ bool Execute(GameObject* object, Fn fn) {
 
 // Masks and opacity groups above the object that keep the point from reaching it.
 bool ReachableThroughAncestors(const GameObject& object, Vec2 p, bool checkGroups) {
-    for (const GameObject* o = &object; o; o = o->Parent()) {
-        for (auto& c : o->Components()) {
-            if (!IsUsable(c.get())) continue;
-            if (auto* m = dynamic_cast<Mask*>(c.get()); m && !o->WorldRect().Contains(p)) return false;
-            if (checkGroups)
-                if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && !g->blocksRaycasts) return false;
-        }
-    }
+    if (!InsideMasks(object, p)) return false;
+    if (!checkGroups) return true;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && IsUsable(g) && !g->blocksRaycasts)
+                return false;
     return true;
 }
 

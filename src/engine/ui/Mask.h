@@ -12,4 +12,8 @@ public:
     bool showMaskGraphic = true;
 };
 
+// True when no live mask at or above the object keeps the world point out: the one rule by which pointer
+// routing, and whatever else asks whether a point of an object can be seen, honour masks.
+bool InsideMasks(const GameObject& object, Vec2 worldPoint);
+
 }  // namespace engine
