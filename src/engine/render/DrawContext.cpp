@@ -1,5 +1,7 @@
 #include "engine/render/DrawContext.h"
 
+#include <cmath>
+
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -11,6 +13,15 @@ constexpr float kHalfH = Renderer::CanvasHeight / 2.0f;
 
 bool DrawContext::OnCanvas(const Rect& r) {
     return r.x < kHalfW && r.x + r.w > -kHalfW && r.y < kHalfH && r.y + r.h > -kHalfH;
+}
+
+PixelRect DrawContext::ToPixels(const Rect& r) {
+    auto round = [](float v) { return static_cast<int>(std::lround(v)); };
+    return {round(r.x + kHalfW), round(kHalfH - (r.y + r.h)), round(r.x + r.w + kHalfW), round(kHalfH - r.y)};
+}
+
+void DrawContext::SetClip(PixelRect clip) {
+    backend_->SetClip(clip);
 }
 
 Rect DrawContext::Mirror(const Rect& r) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/SoftRaster.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
 
     // True when the rectangle overlaps the canvas.
     static bool OnCanvas(const Rect& r);
+    // The frame pixels a world rectangle covers (edges rounded as drawing rounds them).
+    static PixelRect ToPixels(const Rect& r);
+    // Drawing that follows changes only these frame pixels.
+    void SetClip(PixelRect clip);
     // Draws the source rectangle of the sprite's texture (pixels from the texture's top-left) into dst.
     void DrawSprite(const Sprite& sprite, float sx, float sy, float sw, float sh, const Rect& dst,
                     Color tint);

@@ -26,6 +26,8 @@ public:
     ~RenderBackend();
 
     void BeginPass(RenderTexture& target, Color clear, bool clearIt);
+    // Limits the drawing calls that follow to a rectangle of frame pixels (the masks above an object).
+    void SetClip(PixelRect clip) { target_.clip = clip; }
     void DrawSprite(const Sprite& sprite, int flip, float sx, float sy, float sw, float sh, float px,
                     float py, float pw, float ph, Color tint);
     void DrawPixels(PixelSource src, float px, float py, Rgba8 tint);

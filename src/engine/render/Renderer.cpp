@@ -10,15 +10,19 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Mask.h"
 
 namespace engine {
 
 namespace {
 
-// Walks one tree in drawing order, carrying the world transform and group alpha down so that no object
-// recomputes its parents' transforms.
-void DrawTree(GameObject& o, Vec2 parentPos, Vec2 parentScale, float parentAlpha, DrawContext& ctx,
-              Renderer::Stats& stats) {
+constexpr PixelRect kCanvasPixels{0, 0, Renderer::CanvasWidth, Renderer::CanvasHeight};
+
+// Walks one tree in drawing order, carrying the world transform, group alpha and clip down so that no
+// object recomputes its parents'. A mask clips its object and everything below it to its rectangle, exactly
+// where the pointer stops reaching them.
+void DrawTree(GameObject& o, Vec2 parentPos, Vec2 parentScale, float parentAlpha, PixelRect clip,
+              DrawContext& ctx, Renderer::Stats& stats) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     ++stats.objectsVisited;
     const Vec3 lp = o.LocalPosition();
@@ -26,28 +30,39 @@ void DrawTree(GameObject& o, Vec2 parentPos, Vec2 parentScale, float parentAlpha
     const Vec2 pos{parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y};
     const Vec2 scale{parentScale.x * ls.x, parentScale.y * ls.y};
     float alpha = parentAlpha;
+    const Mask* mask = nullptr;
     const auto& components = o.Components();
-    for (auto& c : components)
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->Enabled() && !g->destroyed_)
+    for (auto& c : components) {
+        if (!c->Enabled() || c->destroyed_) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()))
             alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        else if (auto* m = dynamic_cast<Mask*>(c.get()))
+            mask = m;
+    }
     if (alpha <= 0) return;  // nothing below a transparent group shows
 
-    if (!components.empty()) {
-        const Vec2 size = o.Size();
-        const Vec2 pivot = o.Pivot();
-        const float w = size.x * std::abs(scale.x), h = size.y * std::abs(scale.y);
-        const float px = scale.x < 0 ? 1 - pivot.x : pivot.x;
-        const float py = scale.y < 0 ? 1 - pivot.y : pivot.y;
-        ctx.rect = {pos.x - w * px, pos.y - h * py, w, h};
+    const Vec2 size = o.Size();
+    const Vec2 pivot = o.Pivot();
+    const float w = size.x * std::abs(scale.x), h = size.y * std::abs(scale.y);
+    const float px = scale.x < 0 ? 1 - pivot.x : pivot.x;
+    const float py = scale.y < 0 ? 1 - pivot.y : pivot.y;
+    const Rect rect{pos.x - w * px, pos.y - h * py, w, h};
+    if (mask) {
+        clip = clip.Intersect(DrawContext::ToPixels(rect));
+        if (clip.Empty()) return;  // nothing below an empty mask shows
+    }
+    if (!components.empty() && (!mask || mask->showMaskGraphic)) {
+        ctx.rect = rect;
         ctx.worldScale = scale;
         ctx.mirrorX = scale.x < 0;
         ctx.mirrorY = scale.y < 0;
         ctx.alpha = alpha;
+        ctx.SetClip(clip);
         for (auto& c : components)
             if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && !g->destroyed_) g->Draw(ctx);
     }
     const auto& children = o.Children();
-    for (size_t i = 0; i < children.size(); ++i) DrawTree(*children[i], pos, scale, alpha, ctx, stats);
+    for (size_t i = 0; i < children.size(); ++i) DrawTree(*children[i], pos, scale, alpha, clip, ctx, stats);
 }
 
 void DrawLayer(RenderLayer layer, DrawContext& ctx, Renderer::Stats& stats) {
@@ -56,7 +71,7 @@ void DrawLayer(RenderLayer layer, DrawContext& ctx, Renderer::Stats& stats) {
     auto drawRoots = [&](const Scene& s) {
         const auto& roots = s.Roots();
         for (size_t i = 0; i < roots.size(); ++i)
-            if (roots[i]->Layer() == layer) DrawTree(*roots[i], {0, 0}, {1, 1}, 1, ctx, stats);
+            if (roots[i]->Layer() == layer) DrawTree(*roots[i], {0, 0}, {1, 1}, 1, kCanvasPixels, ctx, stats);
     };
     if (Scene* s = sm->ActiveScene()) drawRoots(*s);
     drawRoots(sm->PersistentScene());

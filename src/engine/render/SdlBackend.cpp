@@ -2,7 +2,7 @@
 // renderer when SDL finds one, else the software renderer), presenting the CPU-composed frame scaled to the
 // window (letterboxed by SDL_RenderSetLogicalSize, which also maps pointer input to canvas units), picture
 // files in and out. Implemented: straight-alpha pictures, premultiplied drawing, tint, mirroring, bilinear
-// scaled copies, read-back. Left out: rotation, clipping masks, shaders.
+// scaled copies, read-back, rectangular clipping (masks). Left out: rotation, shaped masks, shaders.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>

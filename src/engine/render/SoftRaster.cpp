@@ -196,8 +196,9 @@ void SoftRaster::Clear(PixelTarget dst, Rgba8 c) {
 }
 
 void SoftRaster::Fill(PixelTarget dst, float dx, float dy, float dw, float dh, Rgba8 c) {
-    const int x0 = std::max(0, Round(dx)), x1 = std::min(dst.width, Round(dx + dw));
-    const int y0 = std::max(0, Round(dy)), y1 = std::min(dst.height, Round(dy + dh));
+    const PixelRect b = dst.Bounds();
+    const int x0 = std::max(b.x0, Round(dx)), x1 = std::min(b.x1, Round(dx + dw));
+    const int y0 = std::max(b.y0, Round(dy)), y1 = std::min(b.y1, Round(dy + dh));
     if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
     const uint32_t p = Premultiply(c.r, c.g, c.b, c.a);
     for (int y = y0; y < y1; ++y) {
@@ -213,8 +214,9 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
                       float dy, float dw, float dh, bool flipX, bool flipY, Rgba8 tint) {
     // Edges are rounded, not sizes, so neighbouring slices and tiles meet without gaps.
     const int ex0 = Round(dx), ex1 = Round(dx + dw), ey0 = Round(dy), ey1 = Round(dy + dh);
-    const int x0 = std::max(0, ex0), x1 = std::min(dst.width, ex1);
-    const int y0 = std::max(0, ey0), y1 = std::min(dst.height, ey1);
+    const PixelRect b = dst.Bounds();
+    const int x0 = std::max(b.x0, ex0), x1 = std::min(b.x1, ex1);
+    const int y0 = std::max(b.y0, ey0), y1 = std::min(b.y1, ey1);
     if (x0 >= x1 || y0 >= y1 || tint.a == 0 || sw <= 0 || sh <= 0) return;
     // Source columns and rows for each destination pixel centre, within the sprite's rectangle.
     const int cMin = std::max(0, static_cast<int>(std::floor(sx)));

@@ -4,14 +4,29 @@
 // blit with linear filtering.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
+// A rectangle of target pixels: columns x0 ≤ x < x1, rows y0 ≤ y < y1.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    PixelRect Intersect(const PixelRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+// Where drawing goes: a picture of premultiplied words, and the part of it that drawing may change (masks
+// narrow it; by default the whole picture).
 struct PixelTarget {
     uint32_t* pixels;
     int width, height;
+    PixelRect clip{0, 0, width, height};
+    // The clip within the picture.
+    PixelRect Bounds() const { return clip.Intersect({0, 0, width, height}); }
 };
 
 struct PixelSource {
@@ -32,7 +47,7 @@ void Unpremultiply(uint32_t argb, uint8_t out[4]);
 class SoftRaster {
 public:
     // Draws the source rectangle (sx, sy, sw, sh pixels of the picture, may be fractional) into the
-    // destination rectangle (pixels, rounded edges), clipped to the target.
+    // destination rectangle (pixels, rounded edges), clipped to the target's clip.
     void Blit(PixelTarget dst, PixelSource src, float sx, float sy, float sw, float sh, float dx, float dy,
               float dw, float dh, bool flipX, bool flipY, Rgba8 tint);
     void Fill(PixelTarget dst, float dx, float dy, float dw, float dh, Rgba8 color);
