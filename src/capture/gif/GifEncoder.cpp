@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/UsableCores.h"
 #include "capture/gif/GifOutput.h"
 #include "capture/gif/GifPixels.h"
 
@@ -47,9 +48,7 @@ GifStatus CheckImage(const GifFrame& image, const char* what) {
 }
 
 int32_t ResolveThreads(int32_t threads) {
-    if (threads > 0) return threads;
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int32_t>(cores);
+    return threads > 0 ? threads : base::UsableCores();
 }
 
 }  // namespace
