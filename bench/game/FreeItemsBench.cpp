@@ -1,77 +1,20 @@
 // The editor with many placed free items, headless with the software renderer on the 720 x 1280 canvas:
 // one whole frame (components, tasks, tweens, trigger overlaps, both drawing passes) with 0, 100 and 1000
-// items spread over the scene (a fifth of each kind), and one pointer press and release on the item on
-// top with 1000 items (the ray cast pick, the drag layout and its end).
+// items spread over the scene (a fifth of each kind) while the item on top moves by a unit each frame, as
+// under a dragging finger (so every frame is composed anew), with the eight-pixel rows where the processor
+// has AVX2 and without them (the path of a processor without 256-bit vectors); and one pointer press and
+// release on the item on top with 1000 items (the ray cast pick, the drag layout and its end).
+// Goals for 1000 items on one core: 8 ms with AVX2, 12 ms without.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "boot/GameHost.h"
+#include "EditorWithItems.h"
 #include "editor/DragDropController.h"
-#include "editor/GameController.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/render/SoftRaster.h"
 #include "engine/ui/Input.h"
 
 namespace {
 
-struct Editor {
-    std::filesystem::path data;
-    std::unique_ptr<boot::GameHost> host;
-    pelora::GameController* gc = nullptr;
-    engine::GameObject* top = nullptr;  // the last item placed
-    double itemPixels = 0;              // canvas pixels the items cover, overlaps counted each time
-    std::string error;
-
-    explicit Editor(int items) {
-        engine::Log::SetQuiet(true);
-        data = std::filesystem::temp_directory_path() / ("pelora-items-bench-" + std::to_string(items));
-        std::filesystem::remove_all(data);
-        {
-            engine::PrefsStore seed(data);
-            seed.SetInt("Tutorial", 0);
-            seed.Save();
-        }
-        boot::HostConfig config;
-        config.headless = true;
-        config.assetDir = PELORA_ASSET_DIR;
-        config.dataDir = data;
-        config.startScene = "04.Game";
-        host = std::make_unique<boot::GameHost>(config);
-        if (!host->Boot(error)) return;
-        host->StepFrames(3);
-        gc = pelora::GameController::Instance;
-        if (!gc) {
-            error = "no editor controller";
-            return;
-        }
-        // Deterministic scatter over the figures' area; each kind in turn, rows cycling through its table.
-        uint32_t seed = 12345;
-        auto next = [&seed](int range) {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>((seed >> 8) % static_cast<uint32_t>(range));
-        };
-        for (int i = 0; i < items; ++i) {
-            const int category = 17 + i % 5;
-            gc->iCategory = category;
-            const int rows = static_cast<int>(gc->LD_Data[category].Llist.size()) / (category == 20 ? 2 : 1);
-            gc->OnClickMultiItems((i / 5) % (rows > 0 ? rows : 1));
-            top = gc->ItemList(category)->back();
-            top->SetLocalPosition(next(600) - 300, next(700) - 380);
-        }
-        for (int c = 17; c <= 21; ++c)
-            for (engine::GameObject* o : *gc->ItemList(c)) itemPixels += o->WorldRect().w * o->WorldRect().h;
-        gc->iCategory = 0;
-        host->StepFrames(3);
-    }
-    ~Editor() {
-        host.reset();
-        std::filesystem::remove_all(data);
-    }
-};
+using bench_game::Editor;
 
 void BM_EditorFrameWithItems(benchmark::State& state) {
     Editor editor(static_cast<int>(state.range(0)));
@@ -79,11 +22,27 @@ void BM_EditorFrameWithItems(benchmark::State& state) {
         state.SkipWithError(editor.error.c_str());
         return;
     }
-    for (auto _ : state) editor.host->Step();
+    const bool wide = state.range(1) != 0;
+    if (wide && !engine::SoftRaster::WideRowsAvailable()) {
+        state.SkipWithError("this processor has no AVX2");
+        return;
+    }
+    engine::SoftRaster::SetWideRows(wide);
+    engine::GameObject* moving = editor.top ? editor.top : editor.gc->GO_GameObjects;
+    const engine::Vec3 home = moving->LocalPosition();
+    int frame = 0;
+    for (auto _ : state) {
+        moving->SetLocalPosition(home.x + static_cast<float>(++frame % 2), home.y);
+        editor.host->Step();
+    }
+    engine::SoftRaster::SetWideRows(true);
     state.counters["items"] = static_cast<double>(state.range(0));
     state.counters["item_Mpx"] = editor.itemPixels / 1e6;
 }
-BENCHMARK(BM_EditorFrameWithItems)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFrameWithItems)
+    ->ArgNames({"items", "avx2"})
+    ->ArgsProduct({{0, 100, 1000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PressAndReleaseWith1000Items(benchmark::State& state) {
     Editor editor(1000);

@@ -1,6 +1,8 @@
 // One frame's drawing at 720 × 1280 (composed on the CPU, as headless and windowed alike), with 0, 100 and
 // 1000 placed items (images of 128-pixel sprites from one sheet drawn at about 100 or 64 units, a fifth
-// mirrored, some tinted) over an opaque full-screen background, plus a variant with static overlay texts.
+// mirrored, some tinted) over an opaque full-screen background, plus a variant with static overlay texts;
+// the last item moves by a unit each frame so that every frame is composed anew; with the eight-pixel rows
+// and without them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftRaster.h"
 #include "engine/render/TextureData.h"
 
 using namespace engine;
@@ -35,6 +38,7 @@ struct Bench {
     Engine engine;
     Renderer renderer;
     std::vector<SpritePtr> sprites;
+    GameObject* last = nullptr;
 
     // Items are squares of itemSize ± 30 % canvas units.
     Bench(int items, int texts, float itemSize = 100) {
@@ -67,6 +71,7 @@ struct Bench {
         std::uniform_real_distribution<float> px(-340, 340), py(-620, 620),
             size(itemSize * 0.7f, itemSize * 1.3f);
         GameObject* items_root = scene->CreateObject("Items", RenderLayer::World);
+        last = items_root;
         for (int i = 0; i < items; ++i) {
             GameObject* o = scene->CreateObject("Item", RenderLayer::World);
             o->SetParent(items_root);
@@ -77,6 +82,7 @@ struct Bench {
             auto* img = o->AddComponent<Image>();
             img->sprite = sprites[i % sprites.size()];
             if (i % 7 == 0) img->color = Color{1, 0.8f, 0.8f, 1};
+            last = o;
         }
         for (int i = 0; i < texts; ++i) {
             GameObject* o = scene->CreateObject("Text", RenderLayer::Overlay);
@@ -91,19 +97,32 @@ struct Bench {
 };
 
 void BM_DrawFrame(benchmark::State& state) {
+    const bool wide = state.range(3) != 0;
+    if (wide && !SoftRaster::WideRowsAvailable()) {
+        state.SkipWithError("this processor has no AVX2");
+        return;
+    }
+    SoftRaster::SetWideRows(wide);
     Bench b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
             static_cast<float>(state.range(2)));
-    for (auto _ : state) b.renderer.DrawFrame();
+    const Vec3 home = b.last->LocalPosition();
+    int frame = 0;
+    for (auto _ : state) {
+        b.last->SetLocalPosition(home.x + static_cast<float>(++frame % 2), home.y);
+        b.renderer.DrawFrame();
+    }
+    SoftRaster::SetWideRows(true);
     state.counters["drawCalls"] = b.renderer.LastStats().drawCalls;
     state.counters["textRenders"] = b.renderer.LastStats().textRenders;
 }
 BENCHMARK(BM_DrawFrame)
-    ->ArgNames({"items", "texts", "size"})
-    ->Args({0, 0, 100})
-    ->Args({100, 0, 100})
-    ->Args({1000, 0, 100})
-    ->Args({1000, 0, 64})
-    ->Args({1000, 30, 100})
+    ->ArgNames({"items", "texts", "size", "avx2"})
+    ->Args({0, 0, 100, 1})
+    ->Args({100, 0, 100, 1})
+    ->Args({1000, 0, 100, 1})
+    ->Args({1000, 0, 100, 0})
+    ->Args({1000, 0, 64, 1})
+    ->Args({1000, 30, 100, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The scaled copy a movie capture makes each captured frame, and the read-back of one capture.

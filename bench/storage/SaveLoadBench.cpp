@@ -1,6 +1,8 @@
 // The save/load panel in the booted game (headless): saving one slot from the editor (fill, serialise,
-// Base64, write, flush, and the slot's miniature drawn again) with 0 and with 600 occupied slots, and the
-// panel's first opening with 600 occupied slots (every slot read, the first page drawn).
+// Base64, write, the durable flush with its sync, and the slot's miniature drawn again) with 0 and with 600
+// full slots (every free-item list at its largest), and the panel's first opening with 600 full slots (every
+// slot read, the first page drawn). Each save follows a move of a placed item, so every iteration writes a
+// record that differs from the stored one; the time is wall time, since the sync waits for the disk.
 // Goals: a save within 2 ms, the two saves within 1.5x of each other; the first opening within 50 ms.
 #include <benchmark/benchmark.h>
 
@@ -22,13 +24,14 @@
 
 namespace {
 
-// A scene with items of every free-item kind, saved into the slots that are occupied.
+// A full scene: every free-item list at its largest, saved into the slots that are occupied.
 std::string OccupiedText() {
     storage::SaveData r;
     r.CreateMultiItemArrays(storage::kMaxItemCount);
     for (const storage::FreeItemKind& kind : storage::FreeItemKinds()) {
-        r.*kind.count = 20;
-        for (int i = 0; i < 20; ++i) (r.*kind.code)[static_cast<size_t>(i)] = std::string(kind.name);
+        r.*kind.count = storage::kMaxItemCount;
+        for (int i = 0; i < storage::kMaxItemCount; ++i)
+            (r.*kind.code)[static_cast<size_t>(i)] = std::string(kind.name) + std::to_string(i);
     }
     return storage::EncodeSaveData(r);
 }
@@ -82,11 +85,28 @@ void BM_SaveOneSlot(benchmark::State& state) {
     if (!game) return;
     // Slot 1 of the first page; the save the message window runs after the overwrite answer.
     game->panel->iCurrentIndex = game->panel->SlotAt(1);
-    for (auto _ : state) game->panel->SaveData(1);
+    engine::GameObject* moved = game->gc->ItemList(17)->front();
+    const engine::Vec3 home = moved->LocalPosition();
+    int step = 0;
+    for (auto _ : state) {
+        moved->SetLocalPosition(home.x + static_cast<float>(++step % 100), home.y);
+        game->panel->SaveData(1);
+    }
+    // Each save must have written a new record, or the figure leaves out the write.
+    const std::string last = game->panel->sDatas[static_cast<size_t>(game->panel->iCurrentIndex)];
+    moved->SetLocalPosition(home.x + static_cast<float>(++step % 100), home.y);
+    game->panel->SaveData(1);
+    if (game->panel->sDatas[static_cast<size_t>(game->panel->iCurrentIndex)] == last)
+        state.SkipWithError("the saved record did not change");
     game->host.reset();
     std::filesystem::remove_all(game->data);
 }
-BENCHMARK(BM_SaveOneSlot)->Arg(0)->Arg(600)->ArgName("occupied")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneSlot)
+    ->Arg(0)
+    ->Arg(600)
+    ->ArgName("occupied")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FirstOpening(benchmark::State& state) {
     auto game = Boot(600, state);
