@@ -62,6 +62,13 @@ std::string RestOfLine(const std::string& line, const std::string& action) {
     return rest;
 }
 
+std::optional<Visibility> ToVisibility(const std::string& word) {
+    if (word == "shown") return Visibility::Shown;
+    if (word == "hidden") return Visibility::Hidden;
+    if (word == "missing") return Visibility::Missing;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<Script, ScriptParseError> ParseScript(const std::string& text) {
@@ -109,19 +116,20 @@ std::variant<Script, ScriptParseError> ParseScript(const std::string& text) {
         } else if (verb == "key") {
             if (a.size() != 2) return bad("key needs one key name: key NAME");
             out.action = KeyAction{a[1]};
+        } else if (verb == "wait" && a.size() == 4 && a[1] == "until" && ToVisibility(a[3])) {
+            out.action = WaitUntilAction{a[2], *ToVisibility(a[3])};
         } else if (verb == "wait") {
             if (a.size() != 2 || !numeric || nums[0] < 0)
-                return bad("wait needs a number of seconds: wait SECONDS");
+                return bad(
+                    "wait needs a number of seconds or a state: wait SECONDS | wait until OBJECT "
+                    "shown|hidden|missing");
             out.action = WaitAction{nums[0]};
         } else if (verb == "shot") {
             if (a.size() != 2) return bad("shot needs a file name: shot FILE.png");
             out.action = ShotAction{a[1]};
         } else if (verb == "expect") {
-            if (a.size() == 3 && (a[2] == "shown" || a[2] == "hidden" || a[2] == "missing")) {
-                Visibility v = a[2] == "shown"    ? Visibility::Shown
-                               : a[2] == "hidden" ? Visibility::Hidden
-                                                  : Visibility::Missing;
-                out.action = ExpectVisibilityAction{a[1], v};
+            if (a.size() == 3 && ToVisibility(a[2])) {
+                out.action = ExpectVisibilityAction{a[1], *ToVisibility(a[2])};
             } else if (a.size() == 4 && a[2] == "text") {
                 out.action = ExpectTextAction{a[1], a[3]};
             } else {

@@ -42,10 +42,17 @@ struct ExpectTextAction {
     std::string object;
     std::string text;
 };
+// Runs frames until the object is in that state (work on a background thread, a GIF being written, takes
+// real time); fails when it is not within kWaitUntilLimit seconds of real time.
+struct WaitUntilAction {
+    std::string object;
+    Visibility expected;
+};
+inline constexpr double kWaitUntilLimit = 30;
 
 using ScriptAction =
     std::variant<TapAction, DragPointsAction, DragObjectsAction, PressAction, TypeAction, KeyAction,
-                 WaitAction, ShotAction, ExpectVisibilityAction, ExpectTextAction>;
+                 WaitAction, ShotAction, ExpectVisibilityAction, ExpectTextAction, WaitUntilAction>;
 
 struct ScriptLine {
     int number = 0;  // 1-based line in the file

@@ -1,5 +1,6 @@
 #include "boot/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -30,6 +31,15 @@ bool ReadText(const engine::GameObject& object, std::string& out) {
         return true;
     }
     return false;
+}
+
+const char* VisibilityName(Visibility v) {
+    return v == Visibility::Shown ? "shown" : v == Visibility::Hidden ? "hidden" : "missing";
+}
+
+Visibility VisibilityOf(const engine::GameObject* object) {
+    if (!object) return Visibility::Missing;
+    return object->ActiveInHierarchy() ? Visibility::Shown : Visibility::Hidden;
 }
 
 }  // namespace
@@ -85,14 +95,21 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
             auto status = host.Renderer().SaveScreenshot(s->file);
             if (!status) return ScriptResult{2, Where(line) + ": " + status.error};
         } else if (auto* ev = std::get_if<ExpectVisibilityAction>(&a)) {
-            auto* obj = find(ev->object);
-            std::string found = !obj ? "missing" : obj->ActiveInHierarchy() ? "shown" : "hidden";
-            std::string wanted = ev->expected == Visibility::Shown    ? "shown"
-                                 : ev->expected == Visibility::Hidden ? "hidden"
-                                                                      : "missing";
-            if (found != wanted)
-                return ScriptResult{
-                    3, Where(line) + ": expected \"" + ev->object + "\" " + wanted + ", but it is " + found};
+            const Visibility found = VisibilityOf(find(ev->object));
+            if (found != ev->expected)
+                return ScriptResult{3, Where(line) + ": expected \"" + ev->object + "\" " +
+                                           VisibilityName(ev->expected) + ", but it is " +
+                                           VisibilityName(found)};
+        } else if (auto* wu = std::get_if<WaitUntilAction>(&a)) {
+            const auto limit =
+                std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitUntilLimit);
+            while (VisibilityOf(find(wu->object)) != wu->expected && std::chrono::steady_clock::now() < limit)
+                host.Step();
+            const Visibility found = VisibilityOf(find(wu->object));
+            if (found != wu->expected)
+                return ScriptResult{3, Where(line) + ": \"" + wu->object + "\" is still " +
+                                           VisibilityName(found) + " after " +
+                                           std::to_string(static_cast<int>(kWaitUntilLimit)) + " s"};
         } else if (auto* et = std::get_if<ExpectTextAction>(&a)) {
             auto* obj = find(et->object);
             if (!obj)

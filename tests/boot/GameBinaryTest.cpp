@@ -61,6 +61,7 @@ TEST_F(GameBinary, ScriptExitStatusesNameTheLine) {
     };
     const std::vector<Case> cases = {
         {"wait 0.1\nexpect Txt_SceneName shown\n", 0, ""},
+        {"wait until Txt_SceneName shown\nwait until NoSuchObject missing\n", 0, ""},
         {"wait 0.1\nfly 1 2\n", 2, "line 2"},
         {"press NoSuchButton\n", 2, "NoSuchButton"},
         {"expect Txt_SceneName hidden\n", 3, "it is shown"},

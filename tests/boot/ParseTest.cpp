@@ -59,10 +59,11 @@ TEST(Script, EveryActionParses) {
         "wait 0.5\n"
         "shot out.png\n"
         "expect GO_MenuPanel hidden\n"
-        "expect Txt_Info text \"저장된 데이터가 없습니다.\"\n");
+        "expect Txt_Info text \"저장된 데이터가 없습니다.\"\n"
+        "wait until GO_WindowInfo shown\n");
     ASSERT_TRUE(std::holds_alternative<Script>(r)) << std::get<ScriptParseError>(r).message;
     const auto& lines = std::get<Script>(r).lines;
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0].number, 2);
     EXPECT_EQ(std::get<TapAction>(lines[0].action).y, 20);
     EXPECT_EQ(std::get<DragObjectsAction>(lines[2].action).to, "GO_TrashArea");
@@ -70,12 +71,21 @@ TEST(Script, EveryActionParses) {
     EXPECT_DOUBLE_EQ(std::get<WaitAction>(lines[6].action).seconds, 0.5);
     EXPECT_EQ(std::get<ExpectVisibilityAction>(lines[8].action).expected, Visibility::Hidden);
     EXPECT_EQ(std::get<ExpectTextAction>(lines[9].action).text, "저장된 데이터가 없습니다.");
+    EXPECT_EQ(std::get<WaitUntilAction>(lines[10].action).object, "GO_WindowInfo");
+    EXPECT_EQ(std::get<WaitUntilAction>(lines[10].action).expected, Visibility::Shown);
 }
 
 TEST(Script, FaultsNameTheirLine) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"tap 1\n", 1},       {"wait 1\nfly 2 3\n", 2}, {"\n\nexpect X visible\n", 3},
-        {"type \"open\n", 1}, {"wait -1\n", 1},         {"drag A\n", 1},
+        {"tap 1\n", 1},
+        {"wait 1\nfly 2 3\n", 2},
+        {"\n\nexpect X visible\n", 3},
+        {"type \"open\n", 1},
+        {"wait -1\n", 1},
+        {"drag A\n", 1},
+        {"wait until X\n", 1},
+        {"wait until X there\n", 1},
+        {"wait X shown\n", 1},
     };
     for (const auto& [text, line] : cases) {
         auto r = ParseScript(text);
