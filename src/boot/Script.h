@@ -70,8 +70,7 @@ struct Script {
 };
 
 // Parses a script. Blank lines and lines starting with '#' are skipped. Words may be quoted with double
-// quotes
-// ("a b", with \" and \\ inside).
+// quotes ("a b", with \", \\ and \n for a line break inside).
 std::variant<Script, ScriptParseError> ParseScript(const std::string& text);
 
 }  // namespace boot

@@ -60,10 +60,11 @@ TEST(Script, EveryActionParses) {
         "shot out.png\n"
         "expect GO_MenuPanel hidden\n"
         "expect Txt_Info text \"저장된 데이터가 없습니다.\"\n"
-        "wait until GO_WindowInfo shown\n");
+        "wait until GO_WindowInfo shown\n"
+        "expect Txt_Info text \"a\\nb \\\"c\\\"\"\n");
     ASSERT_TRUE(std::holds_alternative<Script>(r)) << std::get<ScriptParseError>(r).message;
     const auto& lines = std::get<Script>(r).lines;
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0].number, 2);
     EXPECT_EQ(std::get<TapAction>(lines[0].action).y, 20);
     EXPECT_EQ(std::get<DragObjectsAction>(lines[2].action).to, "GO_TrashArea");
@@ -73,6 +74,7 @@ TEST(Script, EveryActionParses) {
     EXPECT_EQ(std::get<ExpectTextAction>(lines[9].action).text, "저장된 데이터가 없습니다.");
     EXPECT_EQ(std::get<WaitUntilAction>(lines[10].action).object, "GO_WindowInfo");
     EXPECT_EQ(std::get<WaitUntilAction>(lines[10].action).expected, Visibility::Shown);
+    EXPECT_EQ(std::get<ExpectTextAction>(lines[11].action).text, "a\nb \"c\"");
 }
 
 TEST(Script, FaultsNameTheirLine) {
