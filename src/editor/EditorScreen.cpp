@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/LayoutKit.h"
 #include "editor/DragDropController.h"
@@ -25,6 +26,8 @@ namespace pelora {
 namespace ui = items::ui;
 using engine::GameObject;
 using engine::Vec2;
+using items::FigurePart;
+using items::ItemCategory;
 
 namespace {
 
@@ -56,10 +59,10 @@ void BuildFigure(GameController& gc, GameObject* hairBack, GameObject* figure, i
     gc.GO_HairBackLine[f] = Slot(gc.GO_HairBackBase[f], "GO_HairBackLine", f);
     gc.GO_HairBackAcc[f] = Slot(gc.GO_HairBackBase[f], "GO_HairBackAcc", f);
 
-    GameObject* skin = kit::Object(figure, Indexed("Img_Skin", f), {0, 28}, {220, 468});
-    gc.Img_Skin[f] = kit::AddImage(skin, nullptr);
+    gc.figures[f][FigurePart::Skin] = kit::Object(figure, Indexed("Img_Skin", f), {0, 28}, {220, 468});
+    kit::AddImage(gc.figures[f][FigurePart::Skin], nullptr);
     gc.GO_Body[f] = kit::Object(figure, Indexed("GO_Body", f), {0, 28}, {220, 468});
-    gc.Img_Body[f] = kit::AddImage(gc.GO_Body[f], nullptr);
+    kit::AddImage(gc.GO_Body[f], nullptr);
     auto sheet = engine::Resources::LoadSheet("UI/Body");
     if (sheet) {
         gc.Img_Skin[f]->SetSprite(sheet->At(ui::kBodySkin));
@@ -83,16 +86,19 @@ void BuildFigure(GameController& gc, GameObject* hairBack, GameObject* figure, i
     gc.GO_AccEarring[f] = Slot(figure, "GO_AccEarring", f);
     gc.GO_AccGlass[f] = Slot(figure, "GO_AccGlass", f);
     gc.GO_AccHairband[f] = Slot(figure, "GO_AccHairband", f);
-    // Until the first dressing every optional slot is empty.
-    for (GameObject* o : {gc.GO_HairBackBase[f], gc.GO_FaceAdorment[f], gc.GO_Socks[f], gc.GO_Shoes[f],
-                          gc.GO_Pants[f], gc.GO_Shirt[f], gc.GO_PoseBase[f], gc.GO_AccNecklace[f],
-                          gc.GO_AccBag[f], gc.GO_AccEarring[f], gc.GO_AccGlass[f], gc.GO_AccHairband[f]})
-        o->SetActive(false);
-
-    // The draggable slots carry the drag controller's pointer hooks; they get their collider when dressed.
-    for (GameObject* o : {gc.GO_Shirt[f], gc.GO_Pants[f], gc.GO_PoseBase[f], gc.GO_Socks[f], gc.GO_Shoes[f],
-                          gc.GO_AccBag[f], gc.GO_AccHairband[f], gc.GO_AccGlass[f]})
-        gc.DD->Attach(o);
+    // Until the first dressing every optional slot is empty. The draggable slots carry the drag
+    // controller's pointer hooks (once each: both pants categories dress one object); they get their
+    // collider when dressed.
+    std::vector<GameObject*> hooked;
+    for (const items::CategoryInfo& info : items::AllCategories()) {
+        GameObject* slot = gc.figures[f].Slot(info.category);
+        if (!slot) continue;
+        if (info.removal == items::Removal::HideSlot) slot->SetActive(false);
+        if (info.draggable && std::find(hooked.begin(), hooked.end(), slot) == hooked.end()) {
+            gc.DD->Attach(slot);
+            hooked.push_back(slot);
+        }
+    }
 
     SetProper* proper = f == 0 ? static_cast<SetProper*>(figure->AddComponent<LeftSetProper>())
                                : static_cast<SetProper*>(figure->AddComponent<RightSetProper>());
@@ -133,18 +139,13 @@ void FitPicture(GameObject* o, const engine::SpritePtr& sprite, float cell) {
     o->SetSize(native.x * scale, native.y * scale);
 }
 
-engine::SpritePtr ItemPicture(GameController& gc, int c, const std::string& code, bool& animated) {
+engine::SpritePtr ItemPicture(GameController& gc, ItemCategory c, const std::string& code, bool& animated) {
     animated = !items::IsStill(code);
     if (animated) {
         auto anim = assets::Animation(items::AnimationPath(code));
         return anim && !anim->frames.empty() ? anim->frames.front() : nullptr;
     }
-    engine::SpriteSheetPtr sheet = c == 17   ? gc.spritesEtcFront
-                                   : c == 18 ? gc.spritesEtcBack
-                                   : c == 19 ? gc.spritesPet
-                                   : c == 21 ? gc.spritesFont
-                                             : nullptr;
-    if (sheet) {
+    if (engine::SpriteSheetPtr sheet = items::UsesSheet(c) ? gc.SheetOf(c) : nullptr) {
         auto s = sheet->Find(code);
         return s ? s : sheet->At(0);
     }
@@ -152,36 +153,46 @@ engine::SpritePtr ItemPicture(GameController& gc, int c, const std::string& code
 }
 
 // The handler an item button of category c calls with its number.
-std::function<void()> ItemHandler(GameController* gc, int c, int n) {
-    if (c <= 16) return [gc, n] { gc->OnClickItem(n); };
-    if (c <= 21) return [gc, n] { gc->OnClickMultiItems(n); };
-    if (c == 22) return [gc, n] { gc->OnClickBackground(n); };
-    if (c == 23) return [gc, n] { gc->OnClickColorSkin(n); };
-    if (c == 24) return [gc, n] { gc->OnClickColorFrontHair(n); };
+std::function<void()> ItemHandler(GameController* gc, ItemCategory c, int n) {
+    const items::CategoryInfo& info = items::InfoOf(c);
+    switch (info.kind) {
+        case items::CategoryKind::SingleSlot:
+            return [gc, n] { gc->OnClickItem(n); };
+        case items::CategoryKind::FreeItem:
+            return [gc, n] { gc->OnClickMultiItems(n); };
+        case items::CategoryKind::Background:
+            return [gc, n] { gc->OnClickBackground(n); };
+        case items::CategoryKind::Colour:
+            break;
+    }
+    if (info.colour == items::ColourKind::Skin) return [gc, n] { gc->OnClickColorSkin(n); };
+    if (info.colour == items::ColourKind::HairFront) return [gc, n] { gc->OnClickColorFrontHair(n); };
     return [gc, n] { gc->OnClickColorBackHair(n); };
 }
 
 // One item button: a frame with the item's picture (hair and pose with their line part, tinted with the
 // first palette colours), a swatch for colours, and a corner mark on animated items.
-void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 position,
+void BuildItemButton(GameController& gc, GameObject* panel, ItemCategory c, int n, Vec2 position,
                      const items::PeloraData& table, const items::PeloraData& skin,
                      const items::PeloraData& hair) {
-    GameObject* button = kit::Object(panel, "Item" + std::to_string(c) + "_" + std::to_string(n), position,
-                                     {kItemButton, kItemButton});
+    const items::CategoryInfo& info = items::InfoOf(c);
+    GameObject* button =
+        kit::Object(panel, "Item" + std::to_string(items::Index(c)) + "_" + std::to_string(n), position,
+                    {kItemButton, kItemButton});
     kit::AddImage(button, kit::UISprite(ui::kItemFrame));
     kit::AddButton(button, ItemHandler(&gc, c, n));
     GameObject* picture = kit::Object(button, "Picture", {0, 0}, {kItemPicture, kItemPicture});
     auto* image = kit::AddImage(picture, nullptr);
     image->raycastTarget = false;
 
-    const bool pairs = c == 20 || c == 24 || c == 25;
-    const size_t row = pairs ? 2 * static_cast<size_t>(n) : static_cast<size_t>(n);
-    if (c >= 23) {
-        const auto& rows = c == 23 ? skin.Llist : hair.Llist;
+    const size_t row = static_cast<size_t>(info.rowsPerItem) * static_cast<size_t>(n);
+    if (info.kind == items::CategoryKind::Colour) {
+        const bool skinColour = info.colour == items::ColourKind::Skin;
+        const auto& rows = skinColour ? skin.Llist : hair.Llist;
         picture->SetSize(88, 88);
         image->SetSprite(kit::UISprite(ui::kHeart));
         if (row < rows.size()) image->color = pelora::assets::ColourOfCode(rows[row].sCode);
-        if (c != 23 && row + 1 < rows.size()) {
+        if (!skinColour && row + 1 < rows.size()) {
             GameObject* line = kit::Object(button, "Line", {30, -30}, {34, 34});
             auto* dot = kit::AddImage(line, nullptr, pelora::assets::ColourOfCode(rows[row + 1].sCode));
             dot->raycastTarget = false;
@@ -190,7 +201,7 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
     }
     if (row >= table.Llist.size()) return;
     const std::string& code = table.Llist[row].sCode;
-    if (c == 22) {
+    if (info.kind == items::CategoryKind::Background) {
         if (!code.empty() && code[0] == '#') {
             image->color = pelora::assets::ColourOfCode(code);
         } else {
@@ -202,8 +213,8 @@ void BuildItemButton(GameController& gc, GameObject* panel, int c, int n, Vec2 p
     engine::SpritePtr sprite = ItemPicture(gc, c, code, animated);
     image->SetSprite(sprite);
     FitPicture(picture, sprite, kItemPicture);
-    const bool hairItem = c == 4 || c == 5;
-    const bool poseWithLine = c == 9 && !items::PoseKeepsOwnColours(code);
+    const bool hairItem = c == ItemCategory::HairFront || c == ItemCategory::HairBack;
+    const bool poseWithLine = c == ItemCategory::Pose && !items::PoseKeepsOwnColours(code);
     if (hairItem && hair.Llist.size() >= 2) image->color = pelora::assets::ColourOfCode(hair.Llist[0].sCode);
     if (poseWithLine && !skin.Llist.empty()) image->color = pelora::assets::ColourOfCode(skin.Llist[0].sCode);
     if (hairItem || poseWithLine) {
@@ -235,23 +246,26 @@ void BuildItemPanels(GameController& gc, GameObject* clothes) {
     gc.SR_Clothes->horizontal = false;
     const items::PeloraData skin = assets::Table(items::ItemCategory::ColorSkin);
     const items::PeloraData hair = assets::Table(items::ItemCategory::ColorHairFront);
-    for (int c = 0; c < items::kCategoryCount; ++c) {
-        const items::PeloraData table =
-            c >= 23 ? items::PeloraData{} : assets::Table(static_cast<items::ItemCategory>(c));
-        size_t count = c == 23 ? skin.Llist.size() : c >= 24 ? hair.Llist.size() / 2 : table.Llist.size();
-        if (c == 20) count = table.Llist.size() / 2;
+    for (const items::CategoryInfo& info : items::AllCategories()) {
+        const int c = items::Index(info.category);
+        const bool colours = info.kind == items::CategoryKind::Colour;
+        const items::PeloraData table = colours ? items::PeloraData{} : assets::Table(info.category);
+        const items::PeloraData& shown = !colours                                 ? table
+                                         : info.rowsOf == ItemCategory::ColorSkin ? skin
+                                                                                  : hair;
+        const size_t count = shown.Llist.size() / static_cast<size_t>(info.rowsPerItem);
         const int rows = static_cast<int>((count + kItemColumns - 1) / kItemColumns);
         const float height = std::max(view->Size().y, rows * kItemCell + 12);
         GameObject* panel = kit::Object(view, Indexed("GO_Category", c), {0, view->Size().y / 2 - height / 2},
                                         {view->Size().x, height});
-        gc.GO_Category[c] = panel;
+        gc.GO_Category[static_cast<size_t>(c)] = panel;
         for (size_t n = 0; n < count; ++n) {
             const int col = static_cast<int>(n) % kItemColumns, line = static_cast<int>(n) / kItemColumns;
             const Vec2 pos{(col - (kItemColumns - 1) / 2.0f) * kItemCell,
                            height / 2 - 6 - kItemCell / 2 - line * kItemCell};
-            BuildItemButton(gc, panel, c, static_cast<int>(n), pos, table, skin, hair);
+            BuildItemButton(gc, panel, info.category, static_cast<int>(n), pos, table, skin, hair);
         }
-        panel->SetActive(c == 0);
+        panel->SetActive(info.category == ItemCategory::Eyebrow);  // the first tab is open
     }
     gc.SR_Clothes->content = gc.GO_Category[0];
 }

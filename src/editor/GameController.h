@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "dialogs/InfoController.h"
+#include "editor/Figure.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "items/ItemCategory.h"
 #include "items/PeloraData.h"
 
 namespace engine {
@@ -27,15 +29,45 @@ class GifRecorder;
 
 template <typename T>
 using PerFigure = std::array<T, 2>;
-using FigureObjects = PerFigure<engine::GameObject*>;
+
+inline int FigureIndex(int figure) {
+    return figure == 1 ? 1 : 0;
+}
+
+// One part of both figures under the field name the scene and the outfit record use (GO_Shirt[f]): the
+// figures own the objects, the field reaches them.
+class FigurePartField {
+public:
+    FigurePartField(PerFigure<Figure>& figures, items::FigurePart part) : figures_(&figures), part_(part) {}
+    engine::GameObject*& operator[](int figure) { return (*figures_)[FigureIndex(figure)][part_]; }
+    engine::GameObject* operator[](int figure) const { return (*figures_)[FigureIndex(figure)][part_]; }
+
+private:
+    PerFigure<Figure>* figures_;
+    items::FigurePart part_;
+};
+
+// The skin or body image of both figures (Img_Skin[f], Img_Body[f]); set the part object to change it.
+class FigureImageField {
+public:
+    FigureImageField(const PerFigure<Figure>& figures, items::FigurePart part)
+        : figures_(&figures), part_(part) {}
+    engine::Image* operator[](int figure) const;
+
+private:
+    const PerFigure<Figure>* figures_;
+    items::FigurePart part_;
+};
 
 // The one controller of the game scene "04.Game": it builds both figures from the current game mode's
-// defaults, dresses slots from the category tables, and runs the editor's menus and buttons.
+// defaults, dresses slots from the category tables, and runs the editor's menus and buttons. The rules of a
+// figure (its parts, tints, mirroring and drawing order) live in Figure, the facts of a category in the
+// category table (items/ItemCategory.h); this class holds the editor's state and decides what to do.
 // Its operations are split by concern: GameControllerSetup.cpp (start, reset, game modes, rebuild setters),
-// GameControllerDressing.cpp (dressing a slot or a free item), GameControllerLooks.cpp (tints and drawing
-// order), GameControllerMenus.cpp (tabs, item buttons, editor buttons, sliding menus, menu panel, full
-// screen), GameControllerDrag.cpp (drag layout and drops on the trash), GameControllerHistory.cpp (the undo
-// and redo entries).
+// GameControllerDressing.cpp (dressing a slot or a free item), GameControllerLooks.cpp (colours, mirror and
+// layer choices), GameControllerMenus.cpp (tabs, item buttons, editor buttons, sliding menus, menu panel,
+// full screen), GameControllerDrag.cpp (drag layout and drops on the trash), GameControllerHistory.cpp (the
+// undo and redo entries).
 class GameController : public engine::Component, public EditorActions {
 public:
     static inline GameController* Instance = nullptr;
@@ -67,26 +99,40 @@ public:
     PerFigure<int> iColorSkin{0, 0}, iColorHairFront{0, 0}, iColorHairBack{0, 0};
     bool bEditLeft = true;
     int iEditIndex = 0;
-    PerFigure<engine::Image*> Img_Skin{}, Img_Body{};
+    // The two figures (0 left, 1 right) with their objects; the fields below reach them by part.
+    PerFigure<Figure> figures;
+    FigureImageField Img_Skin{figures, items::FigurePart::Skin}, Img_Body{figures, items::FigurePart::Body};
     // Slot objects per figure, in the figure's drawing order (back hair in its own container).
-    FigureObjects GO_HairBackBase{}, GO_HairBackLine{}, GO_HairBackAcc{}, GO_Body{}, GO_FaceAdorment{},
-        GO_Eye{}, GO_Eyebrow{}, GO_Mouth{}, GO_Socks{}, GO_Shoes{}, GO_Pants{}, GO_Shirt{}, GO_PoseBase{},
-        GO_PoseLine{}, GO_AccNecklace{}, GO_AccBag{}, GO_HairFrontBase{}, GO_HairFrontLine{},
-        GO_HairFrontAcc{}, GO_AccEarring{}, GO_AccGlass{}, GO_AccHairband{};
+    FigurePartField GO_HairBackBase{figures, items::FigurePart::HairBackBase},
+        GO_HairBackLine{figures, items::FigurePart::HairBackLine},
+        GO_HairBackAcc{figures, items::FigurePart::HairBackAcc}, GO_Body{figures, items::FigurePart::Body},
+        GO_FaceAdorment{figures, items::FigurePart::FaceAdorment}, GO_Eye{figures, items::FigurePart::Eye},
+        GO_Eyebrow{figures, items::FigurePart::Eyebrow}, GO_Mouth{figures, items::FigurePart::Mouth},
+        GO_Socks{figures, items::FigurePart::Socks}, GO_Shoes{figures, items::FigurePart::Shoes},
+        GO_Pants{figures, items::FigurePart::Pants}, GO_Shirt{figures, items::FigurePart::Shirt},
+        GO_PoseBase{figures, items::FigurePart::PoseBase}, GO_PoseLine{figures, items::FigurePart::PoseLine},
+        GO_AccNecklace{figures, items::FigurePart::AccNecklace},
+        GO_AccBag{figures, items::FigurePart::AccBag},
+        GO_HairFrontBase{figures, items::FigurePart::HairFrontBase},
+        GO_HairFrontLine{figures, items::FigurePart::HairFrontLine},
+        GO_HairFrontAcc{figures, items::FigurePart::HairFrontAcc},
+        GO_AccEarring{figures, items::FigurePart::AccEarring},
+        GO_AccGlass{figures, items::FigurePart::AccGlass},
+        GO_AccHairband{figures, items::FigurePart::AccHairband};
     engine::GameObject *GO_EtcBack = nullptr, *GO_EtcFront = nullptr, *GO_Pet = nullptr,
                        *GO_SpeechBubble = nullptr, *GO_Font = nullptr;
     DragDropController* DD = nullptr;
     std::vector<engine::GameObject*> listEtcFront, listEtcBack, listPet, listSpeechBubble, listFont;
     int iMaxItemCount = 200;
     bool bMirror = false;
-    std::array<bool, 17> bMFigure0{}, bMFigure1{};
+    std::array<bool, items::kSingleSlotCount> bMFigure0{}, bMFigure1{};
     std::vector<bool> listMEtcFront, listMEtcBack, listMPet, listMSpeechBubble, listMFont;
-    std::array<engine::Image*, 26> Img_Category{};
-    std::array<engine::GameObject*, 26> GO_Category{};
+    std::array<engine::Image*, items::kCategoryCount> Img_Category{};
+    std::array<engine::GameObject*, items::kCategoryCount> GO_Category{};
     engine::ScrollRect* SR_Clothes = nullptr;
     int iCategory = 0;
-    int iCategoryCount = 26;
-    std::array<items::PeloraData, 26> LD_Data;
+    int iCategoryCount = items::kCategoryCount;
+    std::array<items::PeloraData, items::kCategoryCount> LD_Data;
     int iDragSibling = -1;
     bool bDeleteIcon = false;
     PerFigure<int> iLayerShirt{1, 1}, iLayerShoes{0, 0}, iLayerNecklace{1, 1};
@@ -154,12 +200,11 @@ public:
     void DeleteIcon(bool flag);
 
     // --- looks (GameControllerLooks.cpp) ---
+    // Re-tints the figure with its skin colour.
     void ApplyColorSkin(int figure);
-    void ApplyHairColor(int figure, int which, const std::string& code, engine::GameObject* base,
-                        engine::GameObject* line, engine::GameObject* accessory);
-    void ApplyColorHair(int which, engine::GameObject* base, engine::GameObject* line,
-                        engine::GameObject* accessory);
-    void ApplyPoseColor(int figure, const std::string& code);
+    // Re-tints the current figure's front (which 0) or back (1) hair after a colour change.
+    void ApplyColorHair(int which);
+    // Re-orders shirt, pants, shoes, pose and necklace of both figures by their layer choices.
     void AdjustLayer();
     void OnClickColorSkin(int k);
     void OnClickColorFrontHair(int k);
@@ -240,40 +285,50 @@ public:
 
     // --- helpers other parts of the editor share ---
     // The object a single-slot category dresses for a figure (the base object of hair and pose); nullptr
-    // for categories outside 0-16.
+    // for categories that are not single slots.
     engine::GameObject* SlotObject(int category, int figure) const;
     // Row `row` of the category's table, or nullptr when out of range.
     const items::Contents* Row(int category, int row) const;
+    const items::Contents* Row(items::ItemCategory category, int row) const;
+    // The current category (iCategory).
+    items::ItemCategory Category() const;
+    // The figure's colour indices with the palettes they point into.
+    FigureColours ColoursOf(int figure) const;
+    // Points colour indices from elsewhere (a stored outfit) into the editor's palettes.
+    void SetPalettes(FigureColours& colours) const;
+    LayerChoices LayersOf(int figure) const;
     // Sprite `index` of "UI/UI" (found by its three-digit name).
     engine::SpritePtr UISprite(int index) const;
     void SetUISprite(engine::Image* image, int index) const;
     void SetUISprite(engine::GameObject* object, int index) const;
-    // The free-item list and mirror list of a category 17-21 (nullptr otherwise).
+    // The free-item list, mirror list and container of a free-item kind (nullptr for other categories).
     std::vector<engine::GameObject*>* ItemList(int category);
     std::vector<bool>* MirrorList(int category);
     engine::GameObject* ItemContainer(int category) const;
+    // The sprite sheet of a kind whose still items come from one (nullptr otherwise).
+    engine::SpriteSheetPtr SheetOf(items::ItemCategory category) const;
     InfoController* Info() const;
     // The edited figure shows two figures (game modes 2 to 4).
     bool TwoFigures() const { return iGameMode > 1; }
 
 private:
-    static int Fig(int figure) { return figure == 1 ? 1 : 0; }
+    static int Fig(int figure) { return FigureIndex(figure); }
     static bool At(const std::vector<bool>& v, int i) {
         return i >= 0 && i < static_cast<int>(v.size()) && v[i];
     }
-    std::array<bool, 17>& MirrorFlags(int figure) { return figure == 1 ? bMFigure1 : bMFigure0; }
-    const std::array<bool, 17>& MirrorFlags(int figure) const { return figure == 1 ? bMFigure1 : bMFigure0; }
+    using MirrorFlagArray = std::array<bool, items::kSingleSlotCount>;
+    MirrorFlagArray& MirrorFlags(int figure) { return figure == 1 ? bMFigure1 : bMFigure0; }
+    const MirrorFlagArray& MirrorFlags(int figure) const { return figure == 1 ? bMFigure1 : bMFigure0; }
 
     // The shared body of SetItemObject (from a menu) and LoadClothes (from stored values).
     struct DressFrom {
         bool fromMenu = true;
         int figure = 0;
-        int category = 0;
+        items::ItemCategory category = items::ItemCategory::Eyebrow;
         float x = 0, y = 0;
     };
     void Dress(engine::GameObject* object, int row, const DressFrom& from);
-    void DressAfterSteps(int figure, int category, const std::string& code);
-    void PlaceFaceAdorment(int figure, const std::string& code);
+    void DressSpeechBubbleText(engine::GameObject* bubble, const items::Contents& textRow, float z);
     void ResetMenusToFirstCategory();
     void SelectTab(int c, bool selected);
     void SetClothesContent(int c);
@@ -282,6 +337,7 @@ private:
     void OpenLink(const std::string& url);
     void CloseMenu();
     void SetBody(int figure, bool girl);
+    void DressDefaults(int figure, std::initializer_list<std::pair<items::ItemCategory, int>> rows);
     void PlaceFigures(bool swapped);
     void ShowFigures(bool two);
     void RestoreFromFullScreen(bool showClothes);

@@ -4,29 +4,37 @@
 
 #include "app/SoundsController.h"
 #include "editor/GameController.h"
+#include "editor/ItemPictures.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/InputField.h"
 
 namespace pelora {
 
-namespace {
+using items::ItemCategory;
+using pictures::Show;
 
-void Show(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
+namespace {
 
 // The letter that tells what kind of item an object shows: the first character of its sprite's name (the
 // item code, or an animation frame named like it); an object without a sprite falls back to its tag.
 char KindLetter(const engine::GameObject& o) {
     if (auto* image = o.GetComponent<engine::Image>(); image && image->sprite && !image->sprite->name.empty())
         return image->sprite->name[0];
-    const std::string& tag = o.Tag();
-    if (tag == "EtcFront") return 'R';
-    if (tag == "EtcBack") return 'S';
-    if (tag == "Pet") return 'T';
-    if (tag == "SpeechBubble") return 'U';
-    if (tag == "Font") return 'V';
+    for (ItemCategory kind : items::FreeItemKinds())
+        if (o.Tag() == items::TagOf(kind)) return items::LetterOf(kind);
     return '\0';
+}
+
+// What a drop on the trash does to an object, by its kind letter: a single slot is emptied, as the delete
+// button does; a free item leaves its kind's lists; anything else is destroyed.
+enum class Drop { HideSlot, RemoveFreeItem, Destroy };
+
+Drop DropOf(char letter) {
+    const auto c = items::CategoryFromLetter(letter);
+    if (c && items::IsFreeItem(*c)) return Drop::RemoveFreeItem;
+    if ((c && items::IsSingleSlot(*c)) || letter < items::LetterOf(ItemCategory::Eyebrow))
+        return Drop::HideSlot;
+    return Drop::Destroy;
 }
 
 }  // namespace
@@ -52,11 +60,12 @@ void GameController::DragEnd(engine::GameObject* object, bool openText) {
         if (bDeleteIcon) {
             if (SC_Sounds) SC_Sounds->PlayDelete();
             const char letter = KindLetter(*object);
-            if (letter < 'R') {
-                object->SetActive(false);  // a single slot is emptied, as the delete button does
+            const Drop drop = DropOf(letter);
+            if (drop == Drop::HideSlot) {
+                object->SetActive(false);
             } else {
-                if (letter <= 'V') {
-                    const int kind = 17 + (letter - 'R');
+                if (drop == Drop::RemoveFreeItem) {
+                    const int kind = items::Index(*items::CategoryFromLetter(letter));
                     auto& list = *ItemList(kind);
                     auto& mirrors = *MirrorList(kind);
                     for (size_t i = list.size(); i-- > 0;) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/GameController.h"
+#include "editor/ItemPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphic.h"
 #include "items/ItemCategory.h"
@@ -10,18 +11,8 @@
 
 namespace pelora {
 
-namespace {
-
-bool DraggableSlot(int c) {
-    return (c >= 6 && c <= 11) || (c >= 14 && c <= 16);
-}
-
-std::string SpriteName(engine::GameObject* o) {
-    auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
-    return image && image->sprite ? image->sprite->name : std::string();
-}
-
-}  // namespace
+using items::ItemCategory;
+using pictures::SpriteName;
 
 void GameController::ClearHistory() {
     bUndo = false;
@@ -42,24 +33,22 @@ void GameController::RecordUndo(engine::GameObject* object) {
     if (!object) return;
     bUndo = true;
     SetUISprite(Img_Undo, items::ui::kUndoEnabled);
-    const int c = iCategory;
-    iUndoIndex = c >= 0 && c < items::kCategoryCount
-                     ? static_cast<int>(LD_Data[c].RowOfSpriteName(SpriteName(object)))
-                     : 0;
+    const ItemCategory c = Category();
+    iUndoIndex =
+        static_cast<int>(LD_Data[static_cast<size_t>(items::Index(c))].RowOfSpriteName(SpriteName(object)));
     bUndoMirror = static_cast<int>(object->LocalScale().x) != 1;
-    if (DraggableSlot(c)) vUndoPosition = object->LocalPosition();
+    if (items::IsDraggableSlot(c)) vUndoPosition = object->LocalPosition();
 }
 
 void GameController::RecordRedo(engine::GameObject* object) {
     if (!object) return;
     bRedo = true;
     SetUISprite(Img_Redo, items::ui::kRedoEnabled);
-    const int c = iCategory;
-    iRedoIndex = c >= 0 && c < items::kCategoryCount
-                     ? static_cast<int>(LD_Data[c].RowOfSpriteName(SpriteName(object)))
-                     : 0;
+    const ItemCategory c = Category();
+    iRedoIndex =
+        static_cast<int>(LD_Data[static_cast<size_t>(items::Index(c))].RowOfSpriteName(SpriteName(object)));
     bRedoMirror = static_cast<int>(object->LocalScale().x) != 1;
-    if (DraggableSlot(c)) vRedoPosition = object->LocalPosition();
+    if (items::IsDraggableSlot(c)) vRedoPosition = object->LocalPosition();
 }
 
 // --- colour steps ---
@@ -95,10 +84,7 @@ void GameController::UndoColorHair(int which) {
     SetUISprite(Img_Redo, items::ui::kRedoEnabled);
     iRedoIndex = colour;
     colour = iUndoIndex;
-    if (which == 0)
-        ApplyColorHair(0, GO_HairFrontBase[f], GO_HairFrontLine[f], GO_HairFrontAcc[f]);
-    else
-        ApplyColorHair(1, GO_HairBackBase[f], GO_HairBackLine[f], GO_HairBackAcc[f]);
+    ApplyColorHair(which);
 }
 
 void GameController::RedoColorHair(int which) {
@@ -108,37 +94,38 @@ void GameController::RedoColorHair(int which) {
     SetUISprite(Img_Undo, items::ui::kUndoEnabled);
     iUndoIndex = colour;
     colour = iRedoIndex;
-    if (which == 0)
-        ApplyColorHair(0, GO_HairFrontBase[f], GO_HairFrontLine[f], GO_HairFrontAcc[f]);
-    else
-        ApplyColorHair(1, GO_HairBackBase[f], GO_HairBackLine[f], GO_HairBackAcc[f]);
+    ApplyColorHair(which);
 }
 
 // --- the buttons ---
 
-namespace {
-bool AlwaysShown(int c) {
-    return c == 0 || c == 1 || c == 2 || c == 4;
-}
-}  // namespace
-
 void GameController::OnClickUndo() {
     PlayClick();
     if (!bUndo) return;
-    const int c = iCategory;
-    if (c == 25) UndoColorHair(1);
-    if (c == 24) UndoColorHair(0);
-    if (c == 23) UndoColorSkin();
-    if (c >= 0 && c < 17) {
+    const ItemCategory c = Category();
+    switch (items::InfoOf(c).colour) {
+        case items::ColourKind::HairBack:
+            UndoColorHair(1);
+            break;
+        case items::ColourKind::HairFront:
+            UndoColorHair(0);
+            break;
+        case items::ColourKind::Skin:
+            UndoColorSkin();
+            break;
+        case items::ColourKind::None:
+            break;
+    }
+    if (items::IsSingleSlot(c)) {
         const int f = Fig(iEditIndex);
         bMirror = bUndoMirror;
         SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
-        MirrorFlags(f)[c] = bMirror;
-        engine::GameObject* slot = SlotObject(c, f);
+        MirrorFlags(f)[static_cast<size_t>(items::Index(c))] = bMirror;
+        engine::GameObject* slot = figures[f].Slot(c);
         if (slot) {
-            if (AlwaysShown(c) || slot->ActiveSelf()) RecordRedo(slot);
+            if (items::AlwaysWorn(c) || slot->ActiveSelf()) RecordRedo(slot);
             SetItemObject(slot, iUndoIndex);
-            if (DraggableSlot(c)) slot->SetLocalPosition(vUndoPosition);
+            if (items::IsDraggableSlot(c)) slot->SetLocalPosition(vUndoPosition);
         }
     }
     bUndo = false;
@@ -149,20 +136,30 @@ void GameController::OnClickUndo() {
 void GameController::OnClickRedo() {
     PlayClick();
     if (!bRedo) return;
-    const int c = iCategory;
-    if (c == 25) RedoColorHair(1);
-    if (c == 24) RedoColorHair(0);
-    if (c == 23) RedoColorSkin();
-    if (c >= 0 && c < 17) {
+    const ItemCategory c = Category();
+    switch (items::InfoOf(c).colour) {
+        case items::ColourKind::HairBack:
+            RedoColorHair(1);
+            break;
+        case items::ColourKind::HairFront:
+            RedoColorHair(0);
+            break;
+        case items::ColourKind::Skin:
+            RedoColorSkin();
+            break;
+        case items::ColourKind::None:
+            break;
+    }
+    if (items::IsSingleSlot(c)) {
         const int f = Fig(iEditIndex);
         bMirror = bRedoMirror;
         SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
-        MirrorFlags(f)[c] = bMirror;
-        engine::GameObject* slot = SlotObject(c, f);
+        MirrorFlags(f)[static_cast<size_t>(items::Index(c))] = bMirror;
+        engine::GameObject* slot = figures[f].Slot(c);
         if (slot) {
-            if (AlwaysShown(c) || slot->ActiveSelf()) RecordUndo(slot);
+            if (items::AlwaysWorn(c) || slot->ActiveSelf()) RecordUndo(slot);
             SetItemObject(slot, iRedoIndex);
-            if (DraggableSlot(c)) slot->SetLocalPosition(vRedoPosition);
+            if (items::IsDraggableSlot(c)) slot->SetLocalPosition(vRedoPosition);
         }
     }
     bRedo = false;

@@ -4,6 +4,7 @@
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "editor/GameController.h"
+#include "editor/ItemPictures.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
 #include "engine/tasks/Task.h"
@@ -16,12 +17,10 @@
 namespace pelora {
 
 namespace ui = items::ui;
+using items::ItemCategory;
+using pictures::Show;
 
 namespace {
-
-void Show(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 float Y(engine::GameObject* o) {
     return o ? o->LocalPosition().y : 0;
@@ -63,12 +62,12 @@ void GameController::PlayClick() {
 }
 
 void GameController::SelectTab(int c, bool selected) {
-    if (c >= 0 && c < items::kCategoryCount)
-        SetUISprite(Img_Category[c], selected ? ui::TabOn(c) : ui::TabOff(c));
+    if (items::CategoryFromIndex(c))
+        SetUISprite(Img_Category[static_cast<size_t>(c)], selected ? ui::TabOn(c) : ui::TabOff(c));
 }
 
 void GameController::SetClothesContent(int c) {
-    if (SR_Clothes && c >= 0 && c < items::kCategoryCount) SR_Clothes->content = GO_Category[c];
+    if (SR_Clothes && items::CategoryFromIndex(c)) SR_Clothes->content = GO_Category[static_cast<size_t>(c)];
 }
 
 void GameController::CloseMenu() {
@@ -83,14 +82,16 @@ void GameController::OnClickCategory(int c) {
         publisher::OpenAd("level_win");
     }
     PlayClick();
-    if (c == iCategory || c < 0 || c >= items::kCategoryCount) return;
+    const auto category = items::CategoryFromIndex(c);
+    if (c == iCategory || !category) return;
     SelectTab(iCategory, false);
-    Show(GO_Category[iCategory], false);
+    Show(GO_Category[static_cast<size_t>(iCategory)], false);
     iCategory = c;
     SelectTab(c, true);
-    Show(GO_Category[c], true);
+    Show(GO_Category[static_cast<size_t>(c)], true);
     SetClothesContent(c);
-    SetUISprite(GO_ButtonLayer, c == 6 || c == 11 || c == 12 ? ui::kLayerUsable : ui::kLayerNotUsable);
+    const bool layered = items::InfoOf(*category).layer != items::LayerChoice::None;
+    SetUISprite(GO_ButtonLayer, layered ? ui::kLayerUsable : ui::kLayerNotUsable);
     ClearHistory();
 }
 
@@ -99,14 +100,13 @@ void GameController::OnClickItem(int row) {
     const std::string id = std::to_string(iCategory) + "_" + std::to_string(row);
     engine::Log::Info("列：" + std::to_string(iCategory) + "ID:" + std::to_string(row));
     publisher::SelfGameItems(id);
-    if (iCategory >= 17) {
+    if (!items::IsSingleSlot(Category())) {
         ClearRedo();
         return;
     }
     engine::GameObject* target = SlotObject(iCategory, iEditIndex);
     if (!target) return;
-    const bool alwaysShown = iCategory == 0 || iCategory == 1 || iCategory == 2 || iCategory == 4;
-    if (alwaysShown || target->ActiveSelf()) RecordUndo(target);
+    if (items::AlwaysWorn(Category()) || target->ActiveSelf()) RecordUndo(target);
     SetItemObject(target, row);
     ClearRedo();
 }
@@ -119,17 +119,19 @@ void GameController::OnClickBackground(int row) {
 }
 
 void GameController::OnClickDelete() {
-    const int c = iCategory;
-    const bool fixed = c == 0 || c == 1 || c == 2 || c == 4 || c >= 22;
-    if (fixed) {
-        if (auto* info = Info()) info->FailDelete();
-        return;
-    }
-    if (SC_Sounds) SC_Sounds->PlayDelete();
-    if (c >= 3 && c <= 16) {
-        Show(SlotObject(c, iEditIndex), false);
-    } else if (c >= 17 && c <= 21) {
-        if (auto* info = Info()) info->DeleteAllItems(c - 17);
+    const ItemCategory c = Category();
+    switch (items::InfoOf(c).removal) {
+        case items::Removal::Never:
+            if (auto* info = Info()) info->FailDelete();
+            return;
+        case items::Removal::HideSlot:
+            if (SC_Sounds) SC_Sounds->PlayDelete();
+            Show(SlotObject(iCategory, iEditIndex), false);
+            return;
+        case items::Removal::FreeItems:
+            if (SC_Sounds) SC_Sounds->PlayDelete();
+            if (auto* info = Info()) info->DeleteAllItems(items::FreeItemKindIndex(c));
+            return;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/Singleton.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
+#include "editor/ItemPictures.h"
 #include "engine/Engine.h"
 #include "engine/platform/CurrentPlatform.h"
 #include "engine/render/Graphic.h"
@@ -12,11 +13,11 @@
 namespace pelora {
 
 namespace ui = items::ui;
+using items::FigurePart;
+using items::ItemCategory;
+using pictures::Show;
 
 namespace {
-void Show(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 void SetX(engine::GameObject* o, float x) {
     if (!o) return;
     auto p = o->LocalPosition();
@@ -63,8 +64,8 @@ void GameController::Start() {
     if (singleton) singleton->PlayMusic();
     LoadAssets();
     HideWindows();
-    for (int c = 0; c < items::kCategoryCount; ++c)
-        LD_Data[c] = assets::Table(static_cast<items::ItemCategory>(c));
+    for (const items::CategoryInfo& info : items::AllCategories())
+        LD_Data[static_cast<size_t>(items::Index(info.category))] = assets::Table(info.category);
     bMFigure0.fill(false);
     bMFigure1.fill(false);
     SetUISprite(Img_Category[0], ui::TabOn(0));
@@ -80,8 +81,16 @@ void GameController::Start() {
 }
 
 void GameController::SetBody(int figure, bool girl) {
-    engine::Image* body = Img_Body[Fig(figure)];
-    if (body && spritesBody) body->SetSprite(spritesBody->At(girl ? ui::kBodyGirl : ui::kBodyBoy));
+    figures[Fig(figure)].SetBody(spritesBody, girl);
+}
+
+// Dresses the figure with table rows as the menus do, each under its own category.
+void GameController::DressDefaults(int figure, std::initializer_list<std::pair<ItemCategory, int>> rows) {
+    iEditIndex = figure;
+    for (auto [category, row] : rows) {
+        iCategory = items::Index(category);
+        SetItemObject(figures[Fig(figure)].Slot(category), row);
+    }
 }
 
 void GameController::PlaceFigures(bool swapped) {
@@ -100,8 +109,8 @@ void GameController::ShowFigures(bool two) {
 }
 
 void GameController::ResetMenusToFirstCategory() {
-    if (iCategory >= 0 && iCategory < items::kCategoryCount) {
-        Show(GO_Category[iCategory], false);
+    if (items::CategoryFromIndex(iCategory)) {
+        Show(GO_Category[static_cast<size_t>(iCategory)], false);
         SelectTab(iCategory, false);
     }
     SelectTab(0, true);
@@ -127,18 +136,17 @@ void GameController::Init() {
         iEditIndex = a;
         ApplyColorSkin(a);
         SetBody(a, a == 0);
-        iLayerShirt[a] = 1;
-        iLayerShoes[a] = 0;
-        iLayerNecklace[a] = 1;
-        for (auto* slot :
-             {&GO_FaceAdorment, &GO_HairBackBase, &GO_Shirt, &GO_Pants, &GO_PoseBase, &GO_Socks, &GO_Shoes,
-              &GO_AccGlass, &GO_AccHairband, &GO_AccNecklace, &GO_AccEarring, &GO_AccBag})
-            Show((*slot)[a], false);
-        const std::pair<int, int> dress[] = {{0, a}, {1, a}, {2, 0}, {4, a}};
-        for (auto [category, row] : dress) {
-            iCategory = category;
-            SetItemObject(SlotObject(category, a), row);
-        }
+        const LayerChoices initial;
+        iLayerShirt[a] = initial.shirt;
+        iLayerShoes[a] = initial.shoes;
+        iLayerNecklace[a] = initial.necklace;
+        // Every slot that may be emptied starts empty; the always-worn ones get the figure's defaults.
+        for (const items::CategoryInfo& info : items::AllCategories())
+            if (info.removal == items::Removal::HideSlot) Show(figures[a].Slot(info.category), false);
+        DressDefaults(a, {{ItemCategory::Eyebrow, a},
+                          {ItemCategory::Eye, a},
+                          {ItemCategory::Mouth, 0},
+                          {ItemCategory::HairFront, a}});
     }
     ClearHistory();
     InitMultiItems();
@@ -157,20 +165,14 @@ void GameController::ApplyGameMode() {
     Show(GO_GameObjectRightHairBack, two);
     SetX(GO_GameObjectLeft, two ? -kPairX : 0);
     SetX(GO_GameObjectLeftHairBack, two ? -kPairX : 0);
-    auto dress = [this](int figure, int eyebrow, int eye, int hair) {
-        iEditIndex = figure;
-        const std::pair<int, int> rows[] = {{0, eyebrow}, {1, eye}, {4, hair}};
-        for (auto [category, row] : rows) {
-            iCategory = category;
-            SetItemObject(SlotObject(category, figure), row);
-        }
-    };
     if (iGameMode == 1 || iGameMode == 2) {
         SetBody(0, false);
-        dress(0, 21, 41, 13);
+        DressDefaults(0,
+                      {{ItemCategory::Eyebrow, 21}, {ItemCategory::Eye, 41}, {ItemCategory::HairFront, 13}});
     } else if (iGameMode == 3) {
         SetBody(1, true);
-        dress(1, 14, 15, 32);
+        DressDefaults(1,
+                      {{ItemCategory::Eyebrow, 14}, {ItemCategory::Eye, 15}, {ItemCategory::HairFront, 32}});
     }
     iEditIndex = 0;
     iCategory = 0;
@@ -233,21 +235,23 @@ void GameController::SetColorCode(int figure, int kind, int value) {
 }
 
 std::string GameController::GetColorSkinCode(int i) const {
-    const items::Contents* r = Row(23, i);
+    const items::Contents* r = Row(ItemCategory::ColorSkin, i);
     return r ? r->sCode : std::string();
 }
 
 std::string GameController::GetColorHairCode(int row) const {
-    const items::Contents* r = Row(24, row);
+    const items::Contents* r = Row(ItemCategory::ColorHairFront, row);
     return r ? r->sCode : std::string();
 }
 
 bool GameController::GetMirror(int figure, int category) const {
-    return category >= 0 && category < 17 && MirrorFlags(figure)[category];
+    const auto c = items::CategoryFromIndex(category);
+    return c && items::IsSingleSlot(*c) && MirrorFlags(figure)[static_cast<size_t>(category)];
 }
 
 void GameController::SetMirror(int figure, int category, bool flag) {
-    if (category >= 0 && category < 17) MirrorFlags(figure)[category] = flag;
+    const auto c = items::CategoryFromIndex(category);
+    if (c && items::IsSingleSlot(*c)) MirrorFlags(figure)[static_cast<size_t>(category)] = flag;
 }
 
 }  // namespace pelora

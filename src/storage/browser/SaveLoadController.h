@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/InfoController.h"
+#include "editor/Figure.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "storage/record/SaveData.h"
@@ -21,24 +22,6 @@ namespace pelora {
 
 class GameController;
 class SoundsController;
-
-// The images of one miniature figure. Hair line and accessory and the pose line are children of their base,
-// as on the editor's figures.
-struct PreviewFigure {
-    engine::GameObject* GO_DataBodyBase = nullptr;
-    engine::Image* Img_DataBodyLine = nullptr;
-    engine::GameObject *GO_DataHairBackBase = nullptr, *GO_DataHairBackLine = nullptr,
-                       *GO_DataHairBackAcc = nullptr, *GO_DataFaceAdorment = nullptr, *GO_DataEye = nullptr,
-                       *GO_DataEyeBrow = nullptr, *GO_DataMouth = nullptr, *GO_DataShirt = nullptr,
-                       *GO_DataPants = nullptr, *GO_DataPoseBase = nullptr, *GO_DataPoseLine = nullptr,
-                       *GO_DataHairFrontBase = nullptr, *GO_DataHairFrontLine = nullptr,
-                       *GO_DataHairFrontAcc = nullptr, *GO_DataSocks = nullptr, *GO_DataShoes = nullptr,
-                       *GO_DataAccGlass = nullptr, *GO_DataAccHairband = nullptr,
-                       *GO_DataAccNecklace = nullptr, *GO_DataAccEarring = nullptr, *GO_DataAccBag = nullptr;
-
-    // The image that shows a part of category 0-16 (the base for hair and pose), or nullptr.
-    engine::GameObject* PartImage(int category) const;
-};
 
 // What a page position shows.
 enum class SlotLook { Empty, Outfit, Damaged };
@@ -72,7 +55,9 @@ public:
     std::array<engine::Text*, 3> Txt_Touch{};
     std::array<engine::GameObject*, 3> GO_Miniature{}, GO_Empty{}, GO_Damaged{};
     std::array<engine::GameObject*, 3> GO_DataLeft{}, GO_DataRight{};
-    std::array<PreviewFigure, 6> previews;  // 2 x position + figure
+    // The miniature figures, 2 x position + figure; their part objects are named like the editor's with
+    // "GO_Data" (GO_DataShirt0, ...), the skin "GO_DataBodyBase" and the outline "Img_DataBodyLine".
+    std::array<Figure, 6> previews;
 
     static constexpr float kHolderY = -18, kPairX = 105;
 
@@ -109,12 +94,9 @@ private:
     void PlayClick();
     void EnsureStarted();
     void SetPageIndices(int page);
-    void SetPreviewPart(int b, engine::GameObject* image, int category, const std::string& code);
-    void SetPreviewMirror(bool flag, engine::GameObject* image);
-    void ApplyPreviewSkin(int b, int skinIndex);
-    void ApplyColorHair(int figure, int which, engine::GameObject* base, engine::GameObject* line,
-                        engine::GameObject* extra, const std::string& code);
-    void StackPreviewLayers(int b, int figure);
+    void ShowPreviewFigure(int b, int figure);
+    void SetPreviewPart(int b, engine::GameObject* image, items::ItemCategory category,
+                        const std::string& code, const FigureColours& colours);
     void PlaceHolders(int position);
 
     std::array<SlotLook, 3> looks_{};

@@ -58,44 +58,44 @@ GameObject* Part(GameObject* parent, const char* name, int b) {
 }
 
 // One miniature figure in its holder, its parts in the editor figure's drawing order.
-void BuildPreviewFigure(PreviewFigure& fig, GameObject* holder, int b, bool left) {
-    fig.GO_DataHairBackBase = Part(holder, "GO_DataHairBackBase", b);
-    fig.GO_DataHairBackLine = Part(fig.GO_DataHairBackBase, "GO_DataHairBackLine", b);
-    fig.GO_DataHairBackAcc = Part(fig.GO_DataHairBackBase, "GO_DataHairBackAcc", b);
+void BuildPreviewFigure(Figure& fig, GameObject* holder, int b, bool left) {
+    using P = items::FigurePart;
+    fig[P::HairBackBase] = Part(holder, "GO_DataHairBackBase", b);
+    fig[P::HairBackLine] = Part(fig[P::HairBackBase], "GO_DataHairBackLine", b);
+    fig[P::HairBackAcc] = Part(fig[P::HairBackBase], "GO_DataHairBackAcc", b);
     auto body = engine::Resources::LoadSheet("UI/Body");
-    fig.GO_DataBodyBase = kit::Object(holder, Indexed("GO_DataBodyBase", b), {0, 28}, {220, 468});
-    kit::AddImage(fig.GO_DataBodyBase, body ? body->At(ui::kBodySkin) : nullptr)->raycastTarget = false;
-    GameObject* line = kit::Object(holder, Indexed("Img_DataBodyLine", b), {0, 28}, {220, 468});
-    fig.Img_DataBodyLine = kit::AddImage(line, body ? body->At(ui::kBodyGirl) : nullptr);
-    fig.Img_DataBodyLine->raycastTarget = false;
-    fig.GO_DataFaceAdorment = Part(holder, "GO_DataFaceAdorment", b);
-    fig.GO_DataEye = Part(holder, "GO_DataEye", b);
-    fig.GO_DataEyeBrow = Part(holder, "GO_DataEyeBrow", b);
-    fig.GO_DataMouth = Part(holder, "GO_DataMouth", b);
-    fig.GO_DataSocks = Part(holder, "GO_DataSocks", b);
-    fig.GO_DataShoes = Part(holder, "GO_DataShoes", b);
-    fig.GO_DataPants = Part(holder, "GO_DataPants", b);
-    fig.GO_DataShirt = Part(holder, "GO_DataShirt", b);
-    fig.GO_DataPoseBase = Part(holder, "GO_DataPoseBase", b);
-    fig.GO_DataPoseLine = Part(fig.GO_DataPoseBase, "GO_DataPoseLine", b);
-    fig.GO_DataAccNecklace = Part(holder, "GO_DataAccNecklace", b);
-    fig.GO_DataAccBag = Part(holder, "GO_DataAccBag", b);
-    fig.GO_DataHairFrontBase = Part(holder, "GO_DataHairFrontBase", b);
-    fig.GO_DataHairFrontLine = Part(fig.GO_DataHairFrontBase, "GO_DataHairFrontLine", b);
-    fig.GO_DataHairFrontAcc = Part(fig.GO_DataHairFrontBase, "GO_DataHairFrontAcc", b);
-    fig.GO_DataAccEarring = Part(holder, "GO_DataAccEarring", b);
-    fig.GO_DataAccGlass = Part(holder, "GO_DataAccGlass", b);
-    fig.GO_DataAccHairband = Part(holder, "GO_DataAccHairband", b);
+    fig[P::Skin] = kit::Object(holder, Indexed("GO_DataBodyBase", b), {0, 28}, {220, 468});
+    kit::AddImage(fig[P::Skin], body ? body->At(ui::kBodySkin) : nullptr)->raycastTarget = false;
+    fig[P::Body] = kit::Object(holder, Indexed("Img_DataBodyLine", b), {0, 28}, {220, 468});
+    kit::AddImage(fig[P::Body], body ? body->At(ui::kBodyGirl) : nullptr)->raycastTarget = false;
+    fig[P::FaceAdorment] = Part(holder, "GO_DataFaceAdorment", b);
+    fig[P::Eye] = Part(holder, "GO_DataEye", b);
+    fig[P::Eyebrow] = Part(holder, "GO_DataEyeBrow", b);
+    fig[P::Mouth] = Part(holder, "GO_DataMouth", b);
+    fig[P::Socks] = Part(holder, "GO_DataSocks", b);
+    fig[P::Shoes] = Part(holder, "GO_DataShoes", b);
+    fig[P::Pants] = Part(holder, "GO_DataPants", b);
+    fig[P::Shirt] = Part(holder, "GO_DataShirt", b);
+    fig[P::PoseBase] = Part(holder, "GO_DataPoseBase", b);
+    fig[P::PoseLine] = Part(fig[P::PoseBase], "GO_DataPoseLine", b);
+    fig[P::AccNecklace] = Part(holder, "GO_DataAccNecklace", b);
+    fig[P::AccBag] = Part(holder, "GO_DataAccBag", b);
+    fig[P::HairFrontBase] = Part(holder, "GO_DataHairFrontBase", b);
+    fig[P::HairFrontLine] = Part(fig[P::HairFrontBase], "GO_DataHairFrontLine", b);
+    fig[P::HairFrontAcc] = Part(fig[P::HairFrontBase], "GO_DataHairFrontAcc", b);
+    fig[P::AccEarring] = Part(holder, "GO_DataAccEarring", b);
+    fig[P::AccGlass] = Part(holder, "GO_DataAccGlass", b);
+    fig[P::AccHairband] = Part(holder, "GO_DataAccHairband", b);
 
     // Eyebrow and mouth sit at fixed points of the head, as on the editor's figures.
     SetProper* proper = left ? static_cast<SetProper*>(holder->AddComponent<LeftSetProperSave>())
                              : static_cast<SetProper*>(holder->AddComponent<RightSetProperSave>());
-    proper->image_Eyebrow = fig.GO_DataEyeBrow->GetComponent<engine::Image>();
-    proper->image_EyebrowTrf = fig.GO_DataEyeBrow;
-    proper->image_Mouth = fig.GO_DataMouth->GetComponent<engine::Image>();
-    proper->image_MouthTrf = fig.GO_DataMouth;
-    proper->image_FaceAdorment = fig.GO_DataFaceAdorment->GetComponent<engine::Image>();
-    proper->image_FaceAdormentTrf = fig.GO_DataFaceAdorment;
+    proper->image_Eyebrow = fig[P::Eyebrow]->GetComponent<engine::Image>();
+    proper->image_EyebrowTrf = fig[P::Eyebrow];
+    proper->image_Mouth = fig[P::Mouth]->GetComponent<engine::Image>();
+    proper->image_MouthTrf = fig[P::Mouth];
+    proper->image_FaceAdorment = fig[P::FaceAdorment]->GetComponent<engine::Image>();
+    proper->image_FaceAdormentTrf = fig[P::FaceAdorment];
 }
 
 void BuildSlotRow(SaveLoadController* c, GameObject* window, int i) {
