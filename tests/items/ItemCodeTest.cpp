@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "items/HtmlColour.h"
 #include "items/ItemCategory.h"
 #include "items/ItemCode.h"
@@ -33,6 +35,40 @@ TEST(ItemCategory, LettersAndSlotTable) {
     EXPECT_EQ(TemplatePath(ItemCategory::SpeechBubble), "Prefab/Image_SpeechBubble");
     EXPECT_EQ(TagOf(ItemCategory::Pet), "Pet");
     EXPECT_TRUE(TemplatePath(ItemCategory::Shirt).empty());
+}
+
+// The columns the editor reads instead of category numbers, against the category table of the editor.
+TEST(ItemCategory, ColumnsTheEditorReads) {
+    using C = ItemCategory;
+    auto categoriesWhere = [](auto pred) {
+        std::vector<C> out;
+        for (const auto& info : AllCategories())
+            if (pred(info)) out.push_back(info.category);
+        return out;
+    };
+    EXPECT_EQ(categoriesWhere([](const CategoryInfo& i) { return AlwaysWorn(i.category); }),
+              (std::vector<C>{C::Eyebrow, C::Eye, C::Mouth, C::HairFront}));
+    EXPECT_EQ(categoriesWhere([](const CategoryInfo& i) { return IsDraggableSlot(i.category); }),
+              (std::vector<C>{C::Shirt, C::Pants, C::Pants2, C::Pose, C::Socks, C::Shoes, C::AccBag,
+                              C::AccHairband, C::AccGlass}));
+    EXPECT_EQ(categoriesWhere([](const CategoryInfo& i) { return i.layer != LayerChoice::None; }),
+              (std::vector<C>{C::Shirt, C::Shoes, C::AccNecklace}));
+    EXPECT_EQ(categoriesWhere([](const CategoryInfo& i) { return i.mirrorNegatesX; }).size(), 17u + 2u)
+        << "every single slot, wings and speech bubbles";
+    EXPECT_EQ(categoriesWhere([](const CategoryInfo& i) { return i.shiftedForOne; }),
+              (std::vector<C>{C::EtcFront, C::EtcBack, C::Pet, C::Font}));
+    EXPECT_EQ(categoriesWhere([](const CategoryInfo& i) { return i.rowsPerItem == 2; }),
+              (std::vector<C>{C::SpeechBubble, C::ColorHairFront, C::ColorHairBack}));
+    EXPECT_EQ(InfoOf(C::ColorHairBack).rowsOf, C::ColorHairFront) << "both hair menus show the one palette";
+    EXPECT_EQ(InfoOf(C::ColorSkin).colour, ColourKind::Skin);
+    EXPECT_EQ(InfoOf(C::ColorHairBack).colour, ColourKind::HairBack);
+    EXPECT_EQ(InfoOf(C::Pants2).slot, FigurePart::Pants);
+    EXPECT_EQ(InfoOf(C::Pose).slot, FigurePart::PoseBase);
+    EXPECT_EQ(InfoOf(C::Background).slot, FigurePart::None);
+    EXPECT_EQ(ItemNamePrefix(C::SpeechBubble), "Image_SpeechBubble");
+    EXPECT_EQ(FreeItemKindIndex(C::EtcFront), 0);
+    EXPECT_EQ(FreeItemKindIndex(C::Font), 4);
+    EXPECT_EQ(FreeItemKindIndex(C::Shirt), -1);
 }
 
 TEST(ItemCode, StillAnimatedAndVariants) {
