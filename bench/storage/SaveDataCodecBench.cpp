@@ -21,10 +21,11 @@ SaveData FullRecord() {
     r.bChanged = true;
     for (size_t f = 0; f < 2; ++f) {
         for (const FigurePart& part : FigureParts()) {
-            (r.*part.code)[f] = std::string(1, static_cast<char>('A' + part.category)) + "00" +
-                                std::to_string(part.category % 10) + (f ? "1" : "0");
-            (r.*part.x)[f] = part.category * 3 - 20;
-            (r.*part.y)[f] = 40 - part.category * 5;
+            const int c = items::Index(part.category);
+            (r.*part.code)[f] = std::string(1, items::LetterOf(part.category)) + "00" +
+                                std::to_string(c % 10) + (f ? "1" : "0");
+            (r.*part.x)[f] = c * 3 - 20;
+            (r.*part.y)[f] = 40 - c * 5;
         }
     }
     const char* texts[] = {"안녕하세요", "こんにちは 😀", "Hello there", "ÄÖÜ ß € 中文"};
@@ -33,7 +34,7 @@ SaveData FullRecord() {
         for (int i = 0; i < kMaxItemCount; ++i) {
             // 120 distinct codes per kind, as in a scene that repeats some items.
             const int item = i % 120;
-            (r.*kind.code)[i] = std::string(1, static_cast<char>('A' + kind.category)) +
+            (r.*kind.code)[i] = std::string(1, items::LetterOf(kind.category)) +
                                 std::to_string(item / 2 + 100).substr(0, 3) + std::to_string(item % 2);
             (r.*kind.x)[i] = i * 7 - 300;
             (r.*kind.y)[i] = 500 - i * 3;

@@ -278,7 +278,8 @@ void BuildTabs(GameController& gc, GameObject* canvas) {
     const float width = items::kCategoryCount * kTabCell + 8;
     GameObject* row = kit::Object(gc.GO_MenuCategory, "CategoryTabs", {width / 2 - 360, 0}, {width, 96});
     scroll->content = row;
-    for (int c = 0; c < items::kCategoryCount; ++c) {
+    for (const items::CategoryInfo& info : items::AllCategories()) {
+        const int c = items::Index(info.category);
         GameObject* tab = kit::ImageButton(
             row, Indexed("Img_Category", c), {-width / 2 + 4 + kTabCell / 2 + c * kTabCell, 0},
             {kTabButton, kTabButton}, kit::UISprite(ui::TabOff(c)), [g = &gc, c] { g->OnClickCategory(c); });

@@ -50,20 +50,23 @@ TEST(ItemLookup, FirstExactMatchElseTheFirstRow) {
 TEST(Pants, CodeDecidesTheCategoryAndWhereTheMirrorFlagGoes) {
     struct Case {
         const char* code;
-        int category;
+        items::ItemCategory category;
         bool flag7, flag8;
     };
-    for (const Case& c :
-         {Case{"H0010", category::Pants, true, false}, Case{"I0031", category::Pants2, false, true},
-          Case{"none", category::Pants2, false, true}, Case{"", category::Pants2, false, true}}) {
+    for (const Case& c : {Case{"H0010", items::ItemCategory::Pants, true, false},
+                          Case{"I0031", items::ItemCategory::Pants2, false, true},
+                          Case{"none", items::ItemCategory::Pants2, false, true},
+                          Case{"", items::ItemCategory::Pants2, false, true}}) {
         SaveData r;
         r.sPants[1] = c.code;
         r.bMPants[1] = true;
-        EXPECT_EQ(PantsCategory(c.code), c.category) << c.code;
+        EXPECT_EQ(CategoryOf(FigureParts()[6], c.code), c.category) << c.code;
         const auto flags = MirrorFlagsForLoad(r, 1);
-        EXPECT_EQ(flags[category::Pants], c.flag7) << c.code;
-        EXPECT_EQ(flags[category::Pants2], c.flag8) << c.code;
-        EXPECT_FALSE(MirrorFlagsForLoad(r, 0)[category::Pants2]) << "the other figure keeps its own flag";
+        constexpr auto kPants = static_cast<size_t>(items::Index(items::ItemCategory::Pants));
+        constexpr auto kPants2 = static_cast<size_t>(items::Index(items::ItemCategory::Pants2));
+        EXPECT_EQ(flags[kPants], c.flag7) << c.code;
+        EXPECT_EQ(flags[kPants2], c.flag8) << c.code;
+        EXPECT_FALSE(MirrorFlagsForLoad(r, 0)[kPants2]) << "the other figure keeps its own flag";
     }
 }
 
@@ -140,7 +143,7 @@ TEST(LoadSteps, PartsComeInLoadOrderWithNoneHidden) {
                                                     "HairBack", "Shirt", "Pants", "Pose", "Socks", "Shoes",
                                                     "AccNecklace", "AccEarring", "AccBag", "AccHairband",
                                                     "AccGlass"}));
-    EXPECT_EQ(parts[7].category, category::Pants);
+    EXPECT_EQ(parts[7].category, items::ItemCategory::Pants);
     EXPECT_TRUE(parts[15].hidden);
     EXPECT_EQ(parts[15].x, 44);
     EXPECT_FALSE(parts[0].hidden) << "a null code is not \"none\"; it loads as the first item";

@@ -139,8 +139,6 @@ private:
     }
 
     void CheckRow(ItemCategory c, const std::string& code, size_t row, const std::string& who) {
-        using items::Index;
-        const int ci = Index(c);
         if (c == ItemCategory::Background) {
             if (!code.empty() && code[0] == '#')
                 Colour(code, who);
@@ -156,7 +154,9 @@ private:
             Colour(code, who);  // the bubble's text row carries its text colour
             return;
         }
-        if (items::CategoryOfCode(code) != c && !(ci == 7 || ci == 8)) {
+        // Both pants tables dress the one pants object; their codes belong to either.
+        const bool pants = items::InfoOf(c).slot == items::FigurePart::Pants;
+        if (items::CategoryOfCode(code) != c && !pants) {
             report_.problems.push_back("code of another category: " + who);
             return;
         }

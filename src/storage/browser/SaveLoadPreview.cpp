@@ -73,15 +73,14 @@ void SaveLoadController::ShowPreviewFigure(int b, int f) {
     if (GC_Controller) GC_Controller->SetPalettes(colours);
     const auto& parts = storage::FigureParts();
     for (const storage::PartToLoad& part : storage::PartsToLoad(SD_Data, f)) {
-        const auto category = items::CategoryFromIndex(part.category);
-        engine::GameObject* image = category ? fig.Slot(*category) : nullptr;
+        engine::GameObject* image = fig.Slot(part.category);
         if (!image) continue;
         const storage::FigurePart& stored = parts[static_cast<size_t>(part.part)];
         if (part.hidden && !stored.alwaysWorn) {
             image->SetActive(false);
             continue;
         }
-        SetPreviewPart(b, image, *category, std::string(part.code), colours);
+        SetPreviewPart(b, image, part.category, std::string(part.code), colours);
         MirrorAtCataloguePlace(image, (SD_Data.*stored.mirror)[fi]);
     }
     fig.StackLayers({.shirt = SD_Data.iLayerShirt[fi],

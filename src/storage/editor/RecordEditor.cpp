@@ -15,48 +15,48 @@ namespace {
 
 using pelora::GameController;
 
-const std::vector<engine::GameObject*>& PlacedList(const GameController& gc, int category) {
+const std::vector<engine::GameObject*>& PlacedList(const GameController& gc, items::ItemCategory category) {
     switch (category) {
-        case category::EtcFront:
+        case items::ItemCategory::EtcFront:
             return gc.GetListEtcFront();
-        case category::EtcBack:
+        case items::ItemCategory::EtcBack:
             return gc.GetListEtcBack();
-        case category::Pet:
+        case items::ItemCategory::Pet:
             return gc.GetListPet();
-        case category::SpeechBubble:
+        case items::ItemCategory::SpeechBubble:
             return gc.GetListSpeechBubble();
         default:
             return gc.GetListFont();
     }
 }
 
-bool PlacedMirror(const GameController& gc, int category, int i) {
+bool PlacedMirror(const GameController& gc, items::ItemCategory category, int i) {
     switch (category) {
-        case category::EtcFront:
+        case items::ItemCategory::EtcFront:
             return gc.GetListMEtcFront(i);
-        case category::EtcBack:
+        case items::ItemCategory::EtcBack:
             return gc.GetListMEtcBack(i);
-        case category::Pet:
+        case items::ItemCategory::Pet:
             return gc.GetListMPet(i);
-        case category::SpeechBubble:
+        case items::ItemCategory::SpeechBubble:
             return gc.GetListMSpeechBubble(i);
         default:
             return gc.GetListMFont(i);
     }
 }
 
-void AddPlacedMirror(GameController& gc, int category, bool flag) {
+void AddPlacedMirror(GameController& gc, items::ItemCategory category, bool flag) {
     switch (category) {
-        case category::EtcFront:
+        case items::ItemCategory::EtcFront:
             gc.AddListMEtcFront(flag);
             break;
-        case category::EtcBack:
+        case items::ItemCategory::EtcBack:
             gc.AddListMEtcBack(flag);
             break;
-        case category::Pet:
+        case items::ItemCategory::Pet:
             gc.AddListMPet(flag);
             break;
-        case category::SpeechBubble:
+        case items::ItemCategory::SpeechBubble:
             gc.AddListMSpeechBubble(flag);
             break;
         default:
@@ -69,8 +69,8 @@ engine::InputField* BubbleField(const engine::GameObject& bubble) {
     return bubble.GetComponentInChildren<engine::InputField>(true);
 }
 
-int RowOf(const GameController& gc, int category, std::string_view code) {
-    return FindItemIndex(gc.LD_Data[static_cast<size_t>(category)].Llist, code);
+int RowOf(const GameController& gc, items::ItemCategory category, std::string_view code) {
+    return FindItemIndex(gc.LD_Data[static_cast<size_t>(items::Index(category))].Llist, code);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void FillFromEditor(SaveData& record, const GameController& gc) {
         record.iColorHairFrontIndex[fi] = gc.GetColorIndex(1, f);
         record.iColorHairBackIndex[fi] = gc.GetColorIndex(2, f);
         for (const FigurePart& part : FigureParts()) {
-            const engine::GameObject* object = gc.SlotObject(part.category, f);
+            const engine::GameObject* object = gc.figures[static_cast<size_t>(f)].Slot(part.category);
             if (!object || (!part.alwaysWorn && !object->ActiveSelf())) {
                 StoreFigurePart(record, f, part, std::nullopt);
                 continue;
@@ -111,7 +111,7 @@ void FillFromEditor(SaveData& record, const GameController& gc) {
             const auto p = object->LocalPosition();
             worn.x = TruncatePosition(p.x);
             worn.y = TruncatePosition(p.y);
-            worn.mirror = gc.GetMirror(f, CategoryOf(part, worn.code));
+            worn.mirror = gc.GetMirror(f, items::Index(CategoryOf(part, worn.code)));
             StoreFigurePart(record, f, part, worn);
         }
         record.iLayerShirt[fi] = gc.GetLayerShirt(f);
@@ -132,7 +132,7 @@ void FillFromEditor(SaveData& record, const GameController& gc) {
                 const auto p = o->LocalPosition();
                 item.x = TruncatePosition(p.x);
                 item.y = TruncatePosition(p.y);
-                if (kind.category == category::SpeechBubble) item.text = SpeechBubbleText(*o);
+                if (kind.category == items::ItemCategory::SpeechBubble) item.text = SpeechBubbleText(*o);
             }
             item.mirror = PlacedMirror(gc, kind.category, static_cast<int>(i));
             items.push_back(std::move(item));
@@ -146,19 +146,19 @@ void ApplyToEditor(const SaveData& record, GameController& gc, int slot) {
     for (int f = 0; f < 2; ++f) {
         const auto fi = static_cast<size_t>(f);
         const auto mirrors = MirrorFlagsForLoad(record, f);
-        for (int c = 0; c < 17; ++c) gc.SetMirror(f, c, mirrors[static_cast<size_t>(c)]);
+        for (size_t c = 0; c < mirrors.size(); ++c) gc.SetMirror(f, static_cast<int>(c), mirrors[c]);
         gc.SetColorCode(f, 0, record.iColorSkinIndex[fi]);
         gc.SetColorCode(f, 1, record.iColorHairFrontIndex[fi]);
         gc.SetColorCode(f, 2, record.iColorHairBackIndex[fi]);
         gc.ApplyColorSkin(f);
         for (const PartToLoad& part : PartsToLoad(record, f)) {
-            engine::GameObject* object = gc.SlotObject(part.category, f);
+            engine::GameObject* object = gc.figures[fi].Slot(part.category);
             if (!object) continue;
             if (part.hidden) {
                 object->SetActive(false);
                 continue;
             }
-            gc.LoadClothes(f, object, part.category, RowOf(gc, part.category, part.code),
+            gc.LoadClothes(f, object, items::Index(part.category), RowOf(gc, part.category, part.code),
                            static_cast<float>(part.x), static_cast<float>(part.y));
         }
         gc.SetLayerShirt(f, record.iLayerShirt[fi]);
@@ -171,18 +171,19 @@ void ApplyToEditor(const SaveData& record, GameController& gc, int slot) {
     for (const FreeItemKind& kind : FreeItemKinds()) {
         for (const ItemToLoad& item : FreeItemsToLoad(record, kind)) {
             AddPlacedMirror(gc, kind.category, item.mirror);
-            const std::string text(kind.category == category::SpeechBubble ? item.text : std::string_view());
-            gc.LoadMultiItems(kind.category, RowOf(gc, kind.category, item.code), static_cast<float>(item.x),
-                              static_cast<float>(item.y), text);
+            const std::string text(kind.category == items::ItemCategory::SpeechBubble ? item.text
+                                                                                      : std::string_view());
+            gc.LoadMultiItems(items::Index(kind.category), RowOf(gc, kind.category, item.code),
+                              static_cast<float>(item.x), static_cast<float>(item.y), text);
             // The bubble's field holds the text too, so that editing it later starts from the stored text
             // and a field switched on again does not blank its label.
             const auto& list = PlacedList(gc, kind.category);
-            if (kind.category == category::SpeechBubble && !list.empty() && list.back())
+            if (kind.category == items::ItemCategory::SpeechBubble && !list.empty() && list.back())
                 if (auto* field = BubbleField(*list.back())) field->SetTextWithoutNotify(text);
         }
     }
     for (const FreeItemKind& kind : FreeItemKinds())
-        if (record.*kind.count > 0) gc.LoadChangeItemsName(kind.category);
+        if (record.*kind.count > 0) gc.LoadChangeItemsName(items::Index(kind.category));
     gc.ApplyBackground(record.iBackgroundIndex);
     SetCurrentSlot(slot);
     gc.LoadGameMode(record.iGameMode, record.bChanged);

@@ -4,22 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "items/ItemCode.h"
+
 namespace storage {
 
-int PantsCategory(std::string_view code) {
-    return !code.empty() && code.front() == 'H' ? category::Pants : category::Pants2;
-}
+using items::ItemCategory;
 
-int CategoryOf(const FigurePart& part, std::string_view code) {
-    return part.category == category::Pants ? PantsCategory(code) : part.category;
-}
-
-bool IsAnimatedCode(std::string_view code) {
-    return code.size() > 4 && code[4] != '0';
+ItemCategory CategoryOf(const FigurePart& part, std::string_view code) {
+    return part.category == ItemCategory::Pants ? items::PantsCategory(code) : part.category;
 }
 
 std::string_view ItemCodeOf(std::string_view imageName, std::string_view animationName) {
-    return IsAnimatedCode(imageName) ? animationName : imageName;
+    return items::IsAnimated(imageName) ? animationName : imageName;
 }
 
 int32_t TruncatePosition(double value) {
@@ -80,17 +76,18 @@ void StoreFreeItems(SaveData& record, const FreeItemKind& kind, std::span<const 
     record.*kind.count = static_cast<int32_t>(std::min<size_t>(n, std::numeric_limits<int32_t>::max()));
 }
 
-std::array<bool, 17> MirrorFlagsForLoad(const SaveData& record, int figure) {
+std::array<bool, items::kSingleSlotCount> MirrorFlagsForLoad(const SaveData& record, int figure) {
     const auto f = static_cast<size_t>(figure);
-    std::array<bool, 17> flags{};
+    std::array<bool, items::kSingleSlotCount> flags{};
+    auto at = [&flags](ItemCategory c) -> bool& { return flags[static_cast<size_t>(items::Index(c))]; };
     for (const FigurePart& part : FigureParts()) {
         const bool flag = (record.*part.mirror)[f];
-        if (part.category == category::Pants) {
-            const int pants = PantsCategory(TextOf((record.*part.code)[f]));
-            flags[category::Pants] = pants == category::Pants && flag;
-            flags[category::Pants2] = pants == category::Pants2 && flag;
+        if (part.category == ItemCategory::Pants) {
+            const ItemCategory pants = items::PantsCategory(TextOf((record.*part.code)[f]));
+            at(ItemCategory::Pants) = pants == ItemCategory::Pants && flag;
+            at(ItemCategory::Pants2) = pants == ItemCategory::Pants2 && flag;
         } else {
-            flags[static_cast<size_t>(part.category)] = flag;
+            at(part.category) = flag;
         }
     }
     return flags;

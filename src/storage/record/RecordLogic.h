@@ -18,15 +18,9 @@ namespace storage {
 // The code that marks a figure part as not worn.
 inline constexpr std::string_view kNoneCode = "none";
 
-// Pants codes beginning with "H" belong to Pants, every other one to Pants2.
-int PantsCategory(std::string_view code);
-
-// The category under which a part with this code is dressed and mirrored (the pants rule, otherwise the
-// part's).
-int CategoryOf(const FigurePart& part, std::string_view code);
-
-// Position 4 of a code tells a still item ('0') from an animated one.
-bool IsAnimatedCode(std::string_view code);
+// The category under which a part with this code is dressed and mirrored (the pants rule of
+// items::PantsCategory, otherwise the part's).
+items::ItemCategory CategoryOf(const FigurePart& part, std::string_view code);
 
 // The code of a shown item: its still image's name, or for an animated item the name of its animation.
 // A name too short to carry position 4 counts as still.
@@ -81,16 +75,16 @@ void StoreFreeItems(SaveData& record, const FreeItemKind& kind, std::span<const 
 
 // ---- load ----
 
-// The mirror flags of categories 0 to 16 for a figure. The pants flag goes to Pants or Pants2 by the pants
-// code; the other of the two gets false.
-std::array<bool, 17> MirrorFlagsForLoad(const SaveData& record, int figure);
+// The mirror flags of the single slots for a figure, by category index. The pants flag goes to Pants or
+// Pants2 by the pants code; the other of the two gets false.
+std::array<bool, items::kSingleSlotCount> MirrorFlagsForLoad(const SaveData& record, int figure);
 
 // One part to dress on load.
 struct PartToLoad {
-    int part = 0;           // index into FigureParts()
-    int category = 0;       // the category to dress it under (pants rule applied)
-    bool hidden = false;    // its code is "none": hide the part's base object
-    std::string_view code;  // the stored code (a null entry reads as empty, which matches no row)
+    int part = 0;                    // index into FigureParts()
+    items::ItemCategory category{};  // the category to dress it under (pants rule applied)
+    bool hidden = false;             // its code is "none": hide the part's base object
+    std::string_view code;           // the stored code (a null entry reads as empty, which matches no row)
     int32_t x = 0;
     int32_t y = 0;
 };

@@ -4,10 +4,10 @@
 
 namespace storage {
 
-#define PELORA_PART(stem, cat, always)                                                                  \
-    FigurePart {                                                                                        \
-#stem, category::cat, always, &SaveData::s##stem, &SaveData::i##stem##X, &SaveData::i##stem##Y, \
-            &SaveData::bM##stem                                                                         \
+#define PELORA_PART(stem, cat, always)                                                      \
+    FigurePart {                                                                            \
+#stem, items::ItemCategory::cat, always, &SaveData::s##stem, &SaveData::i##stem##X, \
+            &SaveData::i##stem##Y, &SaveData::bM##stem                                      \
     }
 
 const std::array<FigurePart, 16>& FigureParts() {
@@ -43,17 +43,17 @@ const std::array<int, 16>& FigurePartLoadOrder() {
 
 const std::array<FreeItemKind, 5>& FreeItemKinds() {
     static constexpr std::array<FreeItemKind, 5> kKinds{{
-        {"EtcFront", category::EtcFront, &SaveData::iCountEtcFront, &SaveData::sEtcFront, nullptr,
+        {"EtcFront", items::ItemCategory::EtcFront, &SaveData::iCountEtcFront, &SaveData::sEtcFront, nullptr,
          &SaveData::iEtcFrontX, &SaveData::iEtcFrontY, &SaveData::bMEtcFront},
-        {"EtcBack", category::EtcBack, &SaveData::iCountEtcBack, &SaveData::sEtcBack, nullptr,
+        {"EtcBack", items::ItemCategory::EtcBack, &SaveData::iCountEtcBack, &SaveData::sEtcBack, nullptr,
          &SaveData::iEtcBackX, &SaveData::iEtcBackY, &SaveData::bMEtcBack},
-        {"Pet", category::Pet, &SaveData::iCountPet, &SaveData::sPet, nullptr, &SaveData::iPetX,
+        {"Pet", items::ItemCategory::Pet, &SaveData::iCountPet, &SaveData::sPet, nullptr, &SaveData::iPetX,
          &SaveData::iPetY, &SaveData::bMPet},
-        {"SpeechBubble", category::SpeechBubble, &SaveData::iCountSpeechBubble, &SaveData::sSpeechBubble,
-         &SaveData::sSpeechBubbleText, &SaveData::iSpeechBubbleX, &SaveData::iSpeechBubbleY,
-         &SaveData::bMSpeechBubble},
-        {"Font", category::Font, &SaveData::iCountFont, &SaveData::sFont, nullptr, &SaveData::iFontX,
-         &SaveData::iFontY, &SaveData::bMFont},
+        {"SpeechBubble", items::ItemCategory::SpeechBubble, &SaveData::iCountSpeechBubble,
+         &SaveData::sSpeechBubble, &SaveData::sSpeechBubbleText, &SaveData::iSpeechBubbleX,
+         &SaveData::iSpeechBubbleY, &SaveData::bMSpeechBubble},
+        {"Font", items::ItemCategory::Font, &SaveData::iCountFont, &SaveData::sFont, nullptr,
+         &SaveData::iFontX, &SaveData::iFontY, &SaveData::bMFont},
     }};
     return kKinds;
 }

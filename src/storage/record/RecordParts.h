@@ -5,23 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "items/ItemCategory.h"
 #include "storage/record/SaveData.h"
 
 namespace storage {
 
-// Editor categories that the record refers to (the editor's ItemCategory values).
-namespace category {
-inline constexpr int Eyebrow = 0, Eye = 1, Mouth = 2, FaceAdorment = 3, HairFront = 4, HairBack = 5,
-                     Shirt = 6, Pants = 7, Pants2 = 8, Pose = 9, Socks = 10, Shoes = 11, AccNecklace = 12,
-                     AccEarring = 13, AccBag = 14, AccHairband = 15, AccGlass = 16, EtcFront = 17,
-                     EtcBack = 18, Pet = 19, SpeechBubble = 20, Font = 21;
-}
-
 // One of the sixteen figure parts with its record members.
 struct FigurePart {
     std::string_view name;  // the member stem: "HairBack" for sHairBack, iHairBackX, iHairBackY, bMHairBack
-    int category;           // for the pants: Pants; the worn code decides between Pants and Pants2
-    bool alwaysWorn;        // eyebrow, eye, mouth and front hair are never "none"
+    items::ItemCategory category;  // for the pants: Pants; the worn code decides between Pants and Pants2
+    bool alwaysWorn;               // eyebrow, eye, mouth and front hair are never "none"
     FigureStrings SaveData::*code;
     FigureInts SaveData::*x;
     FigureInts SaveData::*y;
@@ -40,7 +33,7 @@ const std::array<int, 16>& FigurePartLoadOrder();
 // One free-item kind with its record members.
 struct FreeItemKind {
     std::string_view name;  // "EtcFront", "EtcBack", "Pet", "SpeechBubble", "Font"
-    int category;
+    items::ItemCategory category;
     int32_t SaveData::*count;
     ItemStrings SaveData::*code;
     ItemStrings SaveData::*text;  // sSpeechBubbleText for speech bubbles, otherwise null
