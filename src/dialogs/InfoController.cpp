@@ -60,16 +60,16 @@ void InfoController::OnDisable() {
     closedByMe_ = false;
     closing_ = false;
     if (!closed) {
-        iWarningKind = -1;
+        iWarningKind = WarningKind::None;
         bDeleteAllItems = bDeleteSave = bOverwrite = false;
         return;
     }
-    const int warning = iWarningKind;
-    iWarningKind = -1;
+    const WarningKind::State warning = iWarningKind;
+    iWarningKind = WarningKind::None;
     if (GC_Controller) {
-        if (warning == 1)
+        if (warning == WarningKind::Leave)
             GC_Controller->Exit();
-        else if (warning == 0)
+        else if (warning == WarningKind::Reset)
             GC_Controller->Init();
     }
     if (bDeleteAllItems) {
@@ -136,9 +136,12 @@ void InfoController::FailedSearch() {
 }
 
 void InfoController::Warning(int kind) {
-    iWarningKind = kind;
-    Open(kind == 1 ? info_texts::kWarningExit : info_texts::kWarningReset, Sound::Click, true,
-         {.accept = true, .cancel = true});
+    // Another number asks the reset question but carries nothing out.
+    iWarningKind = kind == WarningKind::Leave   ? WarningKind::Leave
+                   : kind == WarningKind::Reset ? WarningKind::Reset
+                                                : WarningKind::None;
+    Open(kind == WarningKind::Leave ? info_texts::kWarningExit : info_texts::kWarningReset, Sound::Click,
+         true, {.accept = true, .cancel = true});
 }
 
 void InfoController::DeleteAllItems(int kind) {
@@ -175,7 +178,7 @@ void InfoController::PlayClick() {
 void InfoController::OnClickClose() {
     if (closing_) return;
     PlayClick();
-    iWarningKind = -1;
+    iWarningKind = WarningKind::None;
     RunClosingAnimation();
 }
 

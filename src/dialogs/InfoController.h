@@ -49,7 +49,11 @@ public:
     EditorActions* GC_Controller = nullptr;
     SaveSlotActions* SL_Controller = nullptr;
 
-    int iWarningKind = -1;  // -1 none, 0 reset the editor, 1 leave the editor
+    // The question the window asks before a confirmed reset or exit.
+    struct WarningKind {
+        enum State : int { None = -1, Reset = 0, Leave = 1 };
+    };
+    WarningKind::State iWarningKind = WarningKind::None;
     bool bDeleteAllItems = false;
     int iPosition = 0;
     bool bDeleteSave = false;

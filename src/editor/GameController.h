@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/InfoController.h"
+#include "editor/EditHistory.h"
 #include "editor/Figure.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
@@ -57,6 +58,14 @@ public:
 private:
     const PerFigure<Figure>* figures_;
     items::FigurePart part_;
+};
+
+// The clothes menu (item panel) and the side menu slide in and out; presses while one moves are ignored.
+struct ClothesMenu {
+    enum State : int { Hidden = 0, Shown = 1, Hiding = 2, Showing = 3 };
+};
+struct SideMenu {
+    enum State : int { Closed = 0, Open = 1, Closing = 2, Opening = 3 };
 };
 
 // The one controller of the game scene "04.Game": it builds both figures from the current game mode's
@@ -146,20 +155,22 @@ public:
     bool bMenu = false;
     int iGameMode = 0;
     bool bChanged = false;
-    int iToggleMenu = 1;      // clothes menu: 0 hidden, 1 shown, 2 hiding, 3 showing
-    int iSideToggleMenu = 1;  // side menu: 0 closed, 1 open, 2 closing, 3 opening
+    ClothesMenu::State iToggleMenu = ClothesMenu::Shown;
+    SideMenu::State iSideToggleMenu = SideMenu::Open;
     bool bFullScreen = false;
     bool bShare = false;
+    // The undo and redo entries live in `history`; these fields are their parts by name.
+    EditHistory history;
     engine::Image* Img_Undo = nullptr;
-    bool bUndo = false;
-    int iUndoIndex = 0;
-    engine::Vec3 vUndoPosition;
-    bool bUndoMirror = false;
+    bool& bUndo = history.undo.present;
+    int& iUndoIndex = history.undo.index;
+    engine::Vec3& vUndoPosition = history.undo.position;
+    bool& bUndoMirror = history.undo.mirror;
     engine::Image* Img_Redo = nullptr;
-    bool bRedo = false;
-    int iRedoIndex = 0;
-    engine::Vec3 vRedoPosition;
-    bool bRedoMirror = false;
+    bool& bRedo = history.redo.present;
+    int& iRedoIndex = history.redo.index;
+    engine::Vec3& vRedoPosition = history.redo.position;
+    bool& bRedoMirror = history.redo.mirror;
     engine::GameObject* GO_Lines = nullptr;
     bool bLines = false;
     int index = -1;  // category for which an advert was last requested
@@ -244,10 +255,6 @@ public:
     void ClearRedo();
     void OnClickUndo();
     void OnClickRedo();
-    void UndoColorSkin();
-    void UndoColorHair(int which);
-    void RedoColorSkin();
-    void RedoColorHair(int which);
 
     // --- getters and rebuild setters ---
     int GetEditCount() const { return 2; }
@@ -343,6 +350,13 @@ private:
     void RestoreFromFullScreen(bool showClothes);
     void HideWindows();
     void LoadAssets();
+    // The history's steps: `from` (undo or redo) is applied and used up, what it replaces goes into `to`.
+    void HistoryStep(HistoryEntry& from, HistoryEntry& to);
+    void RecordSlot(HistoryEntry& entry, engine::GameObject* object);
+    void ShowHistoryButtons();
+    void ChooseColour(items::ColourKind kind, int k);
+    int& ColourIndex(items::ColourKind kind, int figure);
+    void ApplyColour(items::ColourKind kind, int figure);
     engine::Task ToggleSettle(bool nowShown);
     engine::Task SideSettle(bool nowOpen);
     engine::Task FullScreenWithoutMove();

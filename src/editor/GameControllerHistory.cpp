@@ -1,7 +1,5 @@
 // GameController: the one-step undo and redo of an item choice or a colour choice, within the current
-// category and figure.
-#include <cmath>
-
+// category and figure. Undo and redo are one step in opposite directions (HistoryStep).
 #include "editor/GameController.h"
 #include "editor/ItemPictures.h"
 #include "engine/core/GameObject.h"
@@ -11,160 +9,74 @@
 
 namespace pelora {
 
+using items::ColourKind;
 using items::ItemCategory;
-using pictures::SpriteName;
+
+void GameController::ShowHistoryButtons() {
+    SetUISprite(Img_Undo, history.undo.present ? items::ui::kUndoEnabled : items::ui::kUndoDisabled);
+    SetUISprite(Img_Redo, history.redo.present ? items::ui::kRedoEnabled : items::ui::kRedoDisabled);
+}
 
 void GameController::ClearHistory() {
-    bUndo = false;
-    iUndoIndex = 0;
-    bRedo = false;
-    iRedoIndex = 0;
-    SetUISprite(Img_Undo, items::ui::kUndoDisabled);
-    SetUISprite(Img_Redo, items::ui::kRedoDisabled);
+    history.Clear();
+    ShowHistoryButtons();
 }
 
 void GameController::ClearRedo() {
-    bRedo = false;
-    iRedoIndex = 0;
-    SetUISprite(Img_Redo, items::ui::kRedoDisabled);
+    EditHistory::Drop(history.redo);
+    ShowHistoryButtons();
+}
+
+void GameController::RecordSlot(HistoryEntry& entry, engine::GameObject* object) {
+    if (!object) return;
+    const ItemCategory c = Category();
+    const auto& table = LD_Data[static_cast<size_t>(items::Index(c))];
+    const int row = static_cast<int>(table.RowOfSpriteName(pictures::SpriteName(object)));
+    EditHistory::RecordSlot(entry, row, *object, items::IsDraggableSlot(c));
+    ShowHistoryButtons();
 }
 
 void GameController::RecordUndo(engine::GameObject* object) {
-    if (!object) return;
-    bUndo = true;
-    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
-    const ItemCategory c = Category();
-    iUndoIndex =
-        static_cast<int>(LD_Data[static_cast<size_t>(items::Index(c))].RowOfSpriteName(SpriteName(object)));
-    bUndoMirror = static_cast<int>(object->LocalScale().x) != 1;
-    if (items::IsDraggableSlot(c)) vUndoPosition = object->LocalPosition();
+    RecordSlot(history.undo, object);
 }
 
 void GameController::RecordRedo(engine::GameObject* object) {
-    if (!object) return;
-    bRedo = true;
-    SetUISprite(Img_Redo, items::ui::kRedoEnabled);
-    const ItemCategory c = Category();
-    iRedoIndex =
-        static_cast<int>(LD_Data[static_cast<size_t>(items::Index(c))].RowOfSpriteName(SpriteName(object)));
-    bRedoMirror = static_cast<int>(object->LocalScale().x) != 1;
-    if (items::IsDraggableSlot(c)) vRedoPosition = object->LocalPosition();
+    RecordSlot(history.redo, object);
 }
-
-// --- colour steps ---
-
-namespace {
-int& HairIndex(PerFigure<int>& front, PerFigure<int>& back, int which, int f) {
-    return which == 0 ? front[f] : back[f];
-}
-}  // namespace
-
-void GameController::UndoColorSkin() {
-    const int f = Fig(iEditIndex);
-    bRedo = true;
-    SetUISprite(Img_Redo, items::ui::kRedoEnabled);
-    iRedoIndex = iColorSkin[f];
-    iColorSkin[f] = iUndoIndex;
-    ApplyColorSkin(f);
-}
-
-void GameController::RedoColorSkin() {
-    const int f = Fig(iEditIndex);
-    bUndo = true;
-    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
-    iUndoIndex = iColorSkin[f];
-    iColorSkin[f] = iRedoIndex;
-    ApplyColorSkin(f);
-}
-
-void GameController::UndoColorHair(int which) {
-    const int f = Fig(iEditIndex);
-    int& colour = HairIndex(iColorHairFront, iColorHairBack, which, f);
-    bRedo = true;
-    SetUISprite(Img_Redo, items::ui::kRedoEnabled);
-    iRedoIndex = colour;
-    colour = iUndoIndex;
-    ApplyColorHair(which);
-}
-
-void GameController::RedoColorHair(int which) {
-    const int f = Fig(iEditIndex);
-    int& colour = HairIndex(iColorHairFront, iColorHairBack, which, f);
-    bUndo = true;
-    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
-    iUndoIndex = colour;
-    colour = iRedoIndex;
-    ApplyColorHair(which);
-}
-
-// --- the buttons ---
 
 void GameController::OnClickUndo() {
     PlayClick();
-    if (!bUndo) return;
-    const ItemCategory c = Category();
-    switch (items::InfoOf(c).colour) {
-        case items::ColourKind::HairBack:
-            UndoColorHair(1);
-            break;
-        case items::ColourKind::HairFront:
-            UndoColorHair(0);
-            break;
-        case items::ColourKind::Skin:
-            UndoColorSkin();
-            break;
-        case items::ColourKind::None:
-            break;
-    }
-    if (items::IsSingleSlot(c)) {
-        const int f = Fig(iEditIndex);
-        bMirror = bUndoMirror;
-        SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
-        MirrorFlags(f)[static_cast<size_t>(items::Index(c))] = bMirror;
-        engine::GameObject* slot = figures[f].Slot(c);
-        if (slot) {
-            if (items::AlwaysWorn(c) || slot->ActiveSelf()) RecordRedo(slot);
-            SetItemObject(slot, iUndoIndex);
-            if (items::IsDraggableSlot(c)) slot->SetLocalPosition(vUndoPosition);
-        }
-    }
-    bUndo = false;
-    iUndoIndex = 0;
-    SetUISprite(Img_Undo, items::ui::kUndoDisabled);
+    HistoryStep(history.undo, history.redo);
 }
 
 void GameController::OnClickRedo() {
     PlayClick();
-    if (!bRedo) return;
+    HistoryStep(history.redo, history.undo);
+}
+
+void GameController::HistoryStep(HistoryEntry& from, HistoryEntry& to) {
+    if (!from.present) return;
     const ItemCategory c = Category();
-    switch (items::InfoOf(c).colour) {
-        case items::ColourKind::HairBack:
-            RedoColorHair(1);
-            break;
-        case items::ColourKind::HairFront:
-            RedoColorHair(0);
-            break;
-        case items::ColourKind::Skin:
-            RedoColorSkin();
-            break;
-        case items::ColourKind::None:
-            break;
+    const int f = Fig(iEditIndex);
+    if (const ColourKind kind = items::InfoOf(c).colour; kind != ColourKind::None) {
+        int& colour = ColourIndex(kind, f);
+        EditHistory::RecordColour(to, colour);
+        colour = from.index;
+        ApplyColour(kind, f);
     }
     if (items::IsSingleSlot(c)) {
-        const int f = Fig(iEditIndex);
-        bMirror = bRedoMirror;
+        bMirror = from.mirror;
         SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
         MirrorFlags(f)[static_cast<size_t>(items::Index(c))] = bMirror;
-        engine::GameObject* slot = figures[f].Slot(c);
-        if (slot) {
-            if (items::AlwaysWorn(c) || slot->ActiveSelf()) RecordUndo(slot);
-            SetItemObject(slot, iRedoIndex);
-            if (items::IsDraggableSlot(c)) slot->SetLocalPosition(vRedoPosition);
+        if (engine::GameObject* slot = figures[f].Slot(c)) {
+            // A hidden slot records nothing: there is nothing to go back to.
+            if (items::AlwaysWorn(c) || slot->ActiveSelf()) RecordSlot(to, slot);
+            SetItemObject(slot, from.index);
+            if (items::IsDraggableSlot(c)) slot->SetLocalPosition(from.position);
         }
     }
-    bRedo = false;
-    iRedoIndex = 0;
-    SetUISprite(Img_Redo, items::ui::kRedoDisabled);
+    EditHistory::Drop(from);
+    ShowHistoryButtons();
 }
 
 }  // namespace pelora

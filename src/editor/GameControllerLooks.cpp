@@ -24,37 +24,41 @@ void GameController::AdjustLayer() {
     for (int f = 0; f < 2; ++f) figures[f].StackLayers(LayersOf(f));
 }
 
-void GameController::OnClickColorSkin(int k) {
+// A colour choice: the undo entry keeps the old colour, the redo entry goes.
+void GameController::ChooseColour(items::ColourKind kind, int k) {
     PlayClick();
     const int f = Fig(iEditIndex);
-    bUndo = true;
-    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
-    iUndoIndex = iColorSkin[f];
+    int& colour = ColourIndex(kind, f);
+    EditHistory::RecordColour(history.undo, colour);
     ClearRedo();
-    iColorSkin[f] = k;
-    ApplyColorSkin(f);
+    colour = k;
+    ApplyColour(kind, f);
+}
+
+int& GameController::ColourIndex(items::ColourKind kind, int figure) {
+    const int f = Fig(figure);
+    return kind == items::ColourKind::HairFront  ? iColorHairFront[f]
+           : kind == items::ColourKind::HairBack ? iColorHairBack[f]
+                                                 : iColorSkin[f];
+}
+
+void GameController::ApplyColour(items::ColourKind kind, int figure) {
+    if (kind == items::ColourKind::Skin)
+        ApplyColorSkin(figure);
+    else
+        ApplyColorHair(kind == items::ColourKind::HairFront ? 0 : 1);
+}
+
+void GameController::OnClickColorSkin(int k) {
+    ChooseColour(items::ColourKind::Skin, k);
 }
 
 void GameController::OnClickColorFrontHair(int k) {
-    PlayClick();
-    const int f = Fig(iEditIndex);
-    bUndo = true;
-    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
-    iUndoIndex = iColorHairFront[f];
-    ClearRedo();
-    iColorHairFront[f] = k;
-    ApplyColorHair(0);
+    ChooseColour(items::ColourKind::HairFront, k);
 }
 
 void GameController::OnClickColorBackHair(int k) {
-    PlayClick();
-    const int f = Fig(iEditIndex);
-    bUndo = true;
-    SetUISprite(Img_Undo, items::ui::kUndoEnabled);
-    iUndoIndex = iColorHairBack[f];
-    ClearRedo();
-    iColorHairBack[f] = k;
-    ApplyColorHair(1);
+    ChooseColour(items::ColourKind::HairBack, k);
 }
 
 void GameController::OnClickMirror() {

@@ -170,20 +170,21 @@ void GameController::OnClickLines() {
 engine::Task GameController::ToggleSettle(bool nowShown) {
     co_await engine::WaitForSeconds(kMenuSettle);
     if (nowShown) {
-        iToggleMenu = 1;
+        iToggleMenu = ClothesMenu::Shown;
         SetUISprite(GO_ButtonToggle, ui::kClothesMenuShown);
     } else {
         Show(GO_MenuClothes, false);
-        iToggleMenu = 0;
+        iToggleMenu = ClothesMenu::Hidden;
         SetUISprite(GO_ButtonToggle, ui::kClothesMenuHidden);
     }
 }
 
 void GameController::OnClickToggleMenu() {
-    if (iToggleMenu != 0 && iToggleMenu != 1) return;  // moving: ignored, no sound
+    if (iToggleMenu != ClothesMenu::Hidden && iToggleMenu != ClothesMenu::Shown)
+        return;  // moving: ignored, no sound
     PlayClick();
-    const bool hide = iToggleMenu == 1;
-    iToggleMenu = hide ? 2 : 3;
+    const bool hide = iToggleMenu == ClothesMenu::Shown;
+    iToggleMenu = hide ? ClothesMenu::Hiding : ClothesMenu::Showing;
     const float dir = hide ? -1.0f : 1.0f;
     if (!hide) Show(GO_MenuClothes, true);
     MoveBy(GO_GameObjects, dir * 150, kToggleMove);
@@ -203,20 +204,20 @@ void GameController::OnClickToggleMenu() {
 engine::Task GameController::SideSettle(bool nowOpen) {
     co_await engine::WaitForSeconds(kMenuSettle);
     if (nowOpen) {
-        iSideToggleMenu = 1;
+        iSideToggleMenu = SideMenu::Open;
         SetUISprite(GO_ButtonSideToggle, ui::kSideMenuOpen);
     } else {
         Show(GO_SideMenu, false);
-        iSideToggleMenu = 0;
+        iSideToggleMenu = SideMenu::Closed;
         SetUISprite(GO_ButtonSideToggle, ui::kSideMenuClosed);
     }
 }
 
 void GameController::OnClickSideToggleMenu() {
-    if (iSideToggleMenu != 0 && iSideToggleMenu != 1) return;
+    if (iSideToggleMenu != SideMenu::Closed && iSideToggleMenu != SideMenu::Open) return;  // moving
     PlayClick();
-    const bool close = iSideToggleMenu == 1;
-    iSideToggleMenu = close ? 2 : 3;
+    const bool close = iSideToggleMenu == SideMenu::Open;
+    iSideToggleMenu = close ? SideMenu::Closing : SideMenu::Opening;
     if (!close) Show(GO_SideMenu, true);
     if (!GO_ButtonSideToggle) {
         StartCoroutine(SideSettle(!close));
@@ -310,7 +311,7 @@ void GameController::ExitSaveLoad() {
     Show(GO_GameObjectRight, TwoFigures());
     Show(GO_GameObjectRightHairBack, TwoFigures());
     Show(GO_MenuCategory, true);
-    if (iToggleMenu == 1) Show(GO_MenuClothes, true);
+    if (iToggleMenu == ClothesMenu::Shown) Show(GO_MenuClothes, true);
     Show(GO_SaveLoad, false);
     ClearHistory();
 }
@@ -334,7 +335,7 @@ void GameController::OnClickFullScreen() {
     for (engine::GameObject* o : {GO_ButtonSideToggle, GO_ButtonGameMode, GO_ButtonMenu, GO_ButtonToggle,
                                   GO_ButtonEditLeft, GO_ButtonEditRight, GO_MenuCategory, GO_MenuClothes})
         Show(o, false);
-    if (iToggleMenu == 1 && GO_GameObjects) {
+    if (iToggleMenu == ClothesMenu::Shown && GO_GameObjects) {
         engine::Tweens::MoveY(GO_GameObjects, 20.0f, kToggleMove)
             .SetEase(engine::Ease::OutCirc)
             .OnComplete([this] {
@@ -362,7 +363,7 @@ void GameController::OnClickFullScreenCancel() {
     PlayClick();
     Show(GO_ButtonPicture, false);
     Show(GO_ButtonMovie, false);
-    if (iToggleMenu == 1 && GO_GameObjects) {
+    if (iToggleMenu == ClothesMenu::Shown && GO_GameObjects) {
         engine::Tweens::MoveY(GO_GameObjects, 230.0f, kToggleMove)
             .SetEase(engine::Ease::OutCirc)
             .OnComplete([this] { RestoreFromFullScreen(true); });
