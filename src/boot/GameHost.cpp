@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include "app/StartUI.h"
+#include "boot/ToastView.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebClient.h"
@@ -19,9 +21,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/SdlInput.h"
-#include "boot/ToastView.h"
 #include "publisher/DesktopPublisher.h"
 #include "publisher/Kv.h"
+#include "publisher/tool/CXDebug.h"
+#include "publisher/tool/KvPlayerPrefs.h"
 #include "scenes/Scenes.h"
 
 #ifndef PELORA_BUILD_ASSET_DIR
@@ -51,6 +54,8 @@ GameHost::~GameHost() {
     if (engine_) engine_->Scenes().UnloadAll();
     if (prefs_) prefs_->Save();
     engine::PlayerPrefs::SetStore(nullptr);
+    KVTOOL::KvPlayerPrefs::ClearCache();
+    KVTOOL::CXDebug::Reset();
     Kv::SetBackend(nullptr);
     engine::SetCurrentPlatform(nullptr);
     web_.reset();  // joins the worker, cancelling what is still running
@@ -101,6 +106,9 @@ bool GameHost::Boot(std::string& error) {
 
     prefs_ = std::make_unique<engine::PrefsStore>(platform_->Folders().persistentDataPath);
     engine::PlayerPrefs::SetStore(prefs_.get());
+    // The tool layer's caches belong to this store and this asset pack.
+    KVTOOL::KvPlayerPrefs::ClearCache();
+    KVTOOL::CXDebug::Reset();
 
     publisher_ = config_.publisher ? config_.publisher : std::make_shared<Kv::DesktopPublisher>(*platform_);
     Kv::SetBackend(publisher_);
@@ -114,6 +122,8 @@ bool GameHost::Boot(std::string& error) {
     }
     engine_->Scenes().LoadScene(config_.startScene);
     engine_->Scenes().ProcessPendingLoads();
+    if (config_.toolLayerOnDirectStart && config_.startScene != scenes::kIntro)
+        pelora::StartUI::StartKvTool();
     booted_ = true;
     return true;
 }

@@ -26,6 +26,9 @@ struct HostConfig {
     std::filesystem::path dataDir;   // empty: the platform's own folders
     bool dev = false;                // the "Editor" platform kind
     std::string startScene = "01.Intro";
+    // A run that starts past the intro (--scene) still gets the panel manager the intro's start-up hook
+    // would have made: the back key and the debug panel work in every scene. Tests of one scene turn it off.
+    bool toolLayerOnDirectStart = true;
     // Test doubles; when unset the desktop implementations are used.
     std::shared_ptr<engine::Platform> platform;
     std::shared_ptr<Kv::PublisherBackend> publisher;

@@ -15,7 +15,9 @@ const char* UsageText() {
            "  --headless             no window and no sound device (software renderer)\n"
            "  --frames N             run N frames, then quit\n"
            "  --fps N                headless frame clock (default 60)\n"
-           "  --scene NAME           start in scene NAME (\"01.Intro\", \"02.Main\", \"03.Loading\"; default \"04.Game\")\n"
+           "  --scene NAME           start in scene NAME (\"01.Intro\", the default, \"02.Main\", "
+           "\"03.Loading\",\n"
+           "                         \"04.Game\")\n"
            "  --screenshot FILE.png  write the last frame as PNG\n"
            "  --script FILE          replay player actions and checks from FILE\n"
            "  --check-assets         check the asset pack for missing resources and exit\n";

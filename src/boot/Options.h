@@ -16,8 +16,7 @@ struct Options {
     bool headless = false;
     int frames = -1;  // --frames N: run N frames, then quit (-1: until quit)
     int fps = 60;     // --fps N: the headless frame clock
-    // The editor, until the scene flow from the intro through the main menu is built.
-    std::string scene = "04.Game";
+    std::string scene = "01.Intro";
     bool sceneGiven = false;
     std::string screenshot;  // --screenshot FILE.png
     std::string script;      // --script FILE

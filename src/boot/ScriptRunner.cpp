@@ -50,6 +50,10 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
     host.StepFrames(1);
     auto find = [&](const std::string& name) { return host.Engine().Scenes().Find(name); };
     for (const ScriptLine& line : script.lines) {
+        if (host.QuitRequested())
+            return ScriptResult{2, Where(line) +
+                                       ": the game has quit before this line; it and the lines after "
+                                       "it were not run"};
         ScriptResult fail;
         auto missing = [&](const std::string& name) {
             return ScriptResult{2, Where(line) + ": there is no object named \"" + name + "\""};

@@ -12,7 +12,8 @@ inline constexpr const char* kMain = "02.Main";
 inline constexpr const char* kLoading = "03.Loading";
 inline constexpr const char* kGame = "04.Game";
 
-// Registers "01.Intro", "02.Main", "03.Loading" and "04.Game" with the scene manager.
+// Registers "01.Intro", "02.Main", "03.Loading" and "04.Game" with the scene manager, and the template of the
+// panel manager ("UI/CXUIManager").
 void RegisterScenes(engine::SceneManager& scenes);
 
 }  // namespace scenes

@@ -71,12 +71,14 @@ TEST(Singleton, MusicSliderMovesOnlyTheMusicAndSoundSliderOnlyTheEffects) {
     s->SetMusicVolume(0.8f);
     game.Frames(1);
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.3f);
-    EXPECT_FLOAT_EQ(s->AS_Music->AppliedVolume(), 0.8f) << "the music ignores the listener volume";
+    // Read back from the mixer while the intro's music plays: the mixer keeps 128 volume steps.
+    constexpr float kMixerStep = 1.0f / 128;
+    EXPECT_NEAR(s->AS_Music->AppliedVolume(), 0.8f, kMixerStep) << "the music ignores the listener volume";
     effect->volume = 1;
     EXPECT_FLOAT_EQ(effect->AppliedVolume(), 0.3f);
     s->SetSoundVolume(0);
     EXPECT_FLOAT_EQ(effect->AppliedVolume(), 0);
-    EXPECT_FLOAT_EQ(s->AS_Music->AppliedVolume(), 0.8f);
+    EXPECT_NEAR(s->AS_Music->AppliedVolume(), 0.8f, kMixerStep);
 }
 
 TEST(Singleton, MusicFollowsTheSceneAndRunsOnFromIntroToMainMenu) {

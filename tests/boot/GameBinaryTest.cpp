@@ -60,12 +60,12 @@ TEST_F(GameBinary, ScriptExitStatusesNameTheLine) {
         std::string says;
     };
     const std::vector<Case> cases = {
-        {"wait 0.1\nexpect Txt_SceneName shown\n", 0, ""},
-        {"wait until Txt_SceneName shown\nwait until NoSuchObject missing\n", 0, ""},
+        {"wait 0.1\nexpect OnClickPlay shown\n", 0, ""},
+        {"wait until OnClickPlay shown\nwait until NoSuchObject missing\n", 0, ""},
         {"wait 0.1\nfly 1 2\n", 2, "line 2"},
         {"press NoSuchButton\n", 2, "NoSuchButton"},
-        {"expect Txt_SceneName hidden\n", 3, "it is shown"},
-        {"expect Txt_SceneName text \"nope\"\n", 3, "found \"PeloraStory"},
+        {"expect OnClickPlay hidden\n", 3, "it is shown"},
+        {"expect Txt_Version text \"nope\"\n", 3, "found \"0."},
     };
     for (const Case& c : cases) {
         fs::path file = dir / "script.txt";

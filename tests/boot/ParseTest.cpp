@@ -16,7 +16,7 @@ Options Parse(std::vector<const char*> args) {
 
 TEST(Options, DefaultsAndEveryOption) {
     Options d = Parse({});
-    EXPECT_EQ(d.scene, "04.Game");
+    EXPECT_EQ(d.scene, "01.Intro");
     EXPECT_EQ(d.fps, 60);
     EXPECT_EQ(d.frames, -1);
     EXPECT_FALSE(d.headless);

@@ -35,6 +35,7 @@ GameHarness::GameHarness(HarnessOptions options) : dataDir_("pelora-game") {
     config.dataDir = dataDir_.Path();
     config.dev = options.dev;
     config.startScene = options.scene;
+    config.toolLayerOnDirectStart = options.toolLayer;
     config.platform = platform_;
     config.publisher = publisher_;
     host_ = std::make_unique<boot::GameHost>(config);

@@ -25,6 +25,9 @@ struct HarnessOptions {
     int fps = 60;
     std::string assetDir;  // empty: the build's default pack
     bool dev = false;
+    // A scene started directly gets the panel manager only when asked: tests of one scene count the publisher
+    // calls of that scene alone. (The intro's start-up hook makes it whatever this says.)
+    bool toolLayer = false;
     // Runs before the scene starts: seed preferences (the store is open by then).
     std::function<void(engine::PrefsStore&)> seedPrefs;
 };

@@ -10,6 +10,7 @@
 #include "Audio.h"
 #include "Contact.h"
 #include "Pack.h"
+#include "SceneArt.h"
 #include "Ui.h"
 #include "assetcheck/AssetCheck.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     std::map<int, SurfacePtr> ui;
     ok &= WriteUi(pack, out, ui);
     ok &= WriteTutorial(pack, ui, out);
+    ok &= WriteSceneArt(pack, out);
     ok &= WriteAudio(out);
     if (!contact.empty()) ok &= WriteContactSheets(pack, contact);
     // Release the font caches so leak checkers see a clean exit.

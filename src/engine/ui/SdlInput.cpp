@@ -3,18 +3,20 @@
 // events; other fingers are ignored, so multi-touch is off), already in canvas pixels through the renderer's
 // logical size; mouse wheel; text input (SDL_TEXTINPUT) and the input method's composition
 // (SDL_TEXTEDITING), switched on with SDL_StartTextInput only while a text field is focused; keys by SDL's
-// key names, with the Android back key and the keypad's enter reported as "Escape" and "Return"; window
-// close as a quit request; the application going to and coming back from the background as the engine's
-// pause, which also pauses the audio output.
+// key names, with the Android back key, the keyboard's browser-back key and the mouse's back button reported
+// as "Escape" (the back key) and the keypad's enter as "Return"; the window's close, focus and minimising
+// and the application going to and coming back from the background, handed to AppLifecycle (quit request,
+// the engine's pause, the audio output's pause).
 // Leaves out: hover, right and middle buttons, game controllers.
 #include "engine/ui/SdlInput.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/audio/Audio.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 
@@ -23,7 +25,7 @@ namespace engine {
 namespace {
 
 std::string KeyName(SDL_Keycode key) {
-    if (key == SDLK_AC_BACK) return "Escape";
+    if (key == SDLK_AC_BACK) return "Escape";  // the phone's back key and the keyboard's browser back
     if (key == SDLK_KP_ENTER || key == SDLK_RETURN2) return "Return";
     return SDL_GetKeyName(key);
 }
@@ -38,20 +40,41 @@ void UpdatePixelScale(Uint32 windowId) {
     if (sx > 0) EventSystem::Current().pixelsPerUnit = sx;
 }
 
-void Handle(const SDL_Event& e, Engine& engine) {
+void HandleWindowEvent(const SDL_WindowEvent& e, AppLifecycle& app) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            app.Handle(AppEvent::FocusLost);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app.Handle(AppEvent::FocusGained);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            app.Handle(AppEvent::Minimised);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            app.Handle(AppEvent::Restored);
+            break;
+        default:
+            break;
+    }
+}
+
+void Handle(const SDL_Event& e, AppLifecycle& app) {
     switch (e.type) {
         case SDL_QUIT:
-            engine.RequestQuit();
+            app.Handle(AppEvent::Close);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e.window, app);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine.Pause(true);
-            Audio::SetApplicationPaused(true);
+            app.Handle(AppEvent::EnterBackground);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            Audio::SetApplicationPaused(false);
-            engine.Pause(false);
+            app.Handle(AppEvent::EnterForeground);
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_X1) Input::Key("Escape");  // the mouse's back button
             if (e.button.button != SDL_BUTTON_LEFT) break;
             UpdatePixelScale(e.button.windowID);
             Input::PointerDown(
@@ -100,10 +123,10 @@ void SdlInput::Install(Engine& engine) {
         else
             SDL_StopTextInput();
     });
-    Engine* e = &engine;
-    engine.AddHook(FramePhase::Input, [e] {
+    auto app = std::make_shared<AppLifecycle>(engine);
+    engine.AddHook(FramePhase::Input, [app] {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) Handle(event, *e);
+        while (SDL_PollEvent(&event)) Handle(event, *app);
         Input::BeginFrame();  // keys read just now are this frame's key-downs
     });
 }

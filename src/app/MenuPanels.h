@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+}
+
+namespace pelora {
+
+// The main menu's home panel: its debug button is there only when the debug menu is allowed and opens the
+// debug panel of the panel manager.
+class HomePanel : public engine::Component {
+public:
+    engine::Button* b_Debug = nullptr;
+
+    void Start() override;
+};
+
+// The main menu's top bar: the publisher badge shows only while a trusted date is known.
+class MenuPanel : public engine::Component {
+public:
+    engine::GameObject* WingetBoosterVip = nullptr;
+
+    void OnEnable() override;
+};
+
+}  // namespace pelora
