@@ -18,16 +18,19 @@ engine::Task LoadingController::LoadGame() {
     if (!load) co_return;
     load->allowSceneActivation = false;
     while (!load->isDone) {
-        const float progress = load->progress;
-        // At or past the held point (a load may report a hair above 0.9, or jump over it): never wait for
-        // an exact 0.9 that might not come.
-        if (progress >= kHeldProgress) {
-            if (Sli_Loading) Sli_Loading->SetValue(1);
-            load->allowSceneActivation = true;
-        } else if (Sli_Loading) {
-            Sli_Loading->SetValue(std::clamp(progress / kHeldProgress, 0.0f, 1.0f));
-        }
+        ShowProgress(*load, Sli_Loading);
         co_await engine::NextFrame();
+    }
+}
+
+void LoadingController::ShowProgress(engine::AsyncOperation& load, engine::Slider* bar) {
+    // At or past the held point: a load may report a hair above 0.9, or jump over it, and an exact 0.9 that
+    // never comes would hold the loading screen for ever.
+    if (load.progress >= kHeldProgress) {
+        if (bar) bar->SetValue(1);
+        load.allowSceneActivation = true;
+    } else if (bar) {
+        bar->SetValue(std::clamp(load.progress / kHeldProgress, 0.0f, 1.0f));
     }
 }
 

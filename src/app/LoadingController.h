@@ -5,7 +5,8 @@
 
 namespace engine {
 class Slider;
-}
+struct AsyncOperation;
+}  // namespace engine
 
 namespace pelora {
 
@@ -19,6 +20,9 @@ public:
     engine::Slider* Sli_Loading = nullptr;
 
     void Start() override;
+    // One frame of the loading screen: the bar follows the load; at or past the held point it shows 1 and the
+    // scene may activate.
+    static void ShowProgress(engine::AsyncOperation& load, engine::Slider* bar);
 
 private:
     engine::Task LoadGame();

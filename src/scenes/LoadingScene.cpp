@@ -18,12 +18,12 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     const engine::Vec2 barSize{520, 44};
     engine::GameObject* bar = kit::Object(canvas, "Sli_Loading", {0, -420}, barSize);
-    auto* track = kit::AddImage(bar, engine::Resources::LoadSprite("UI/Loading/BarTrack"));
+    auto* track = kit::AddImage(bar, engine::Resources::LoadSprite("UI/Loading/BarBack"));
     track->type = engine::ImageType::Sliced;
     // The fill runs inside the track's rim.
     engine::GameObject* area = kit::Object(bar, "Fill Area", {0, 0}, {barSize.x - 12, barSize.y - 12});
     engine::GameObject* fill = kit::Object(area, "Fill", {0, 0}, {0, barSize.y - 12});
-    kit::AddImage(fill, engine::Resources::LoadSprite("UI/Loading/BarFill"))->type =
+    kit::AddImage(fill, engine::Resources::LoadSprite("UI/Loading/BarStripe"))->type =
         engine::ImageType::Sliced;
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fill;

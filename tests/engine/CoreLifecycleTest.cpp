@@ -98,6 +98,26 @@ TEST_F(CoreTest, SurvivingObjectsOutliveSceneChangesAndSceneObjectsDoNot) {
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "l.OnDestroy"), 1);
 }
 
+// The global state moves itself to the surviving objects in its Awake, as the first root of the first scene.
+struct MovesToSurvivors : Component {
+    void Awake() override {
+        gCalls.push_back("survivor.Awake");
+        SceneManager::Instance()->DontDestroyOnLoad(gameObject());
+    }
+};
+
+TEST_F(CoreTest, ARootThatMovesToTheSurvivorsWhileWakingSkipsNoNeighbour) {
+    engine.Scenes().Register("S", [](Scene& s) {
+        s.CreateObject("State")->AddComponent<MovesToSurvivors>();
+        s.CreateObject("Next")->AddComponent<Probe>("next");
+        s.CreateObject("Last")->AddComponent<Probe>("last");
+    });
+    engine.Scenes().LoadScene("S");
+    engine.Frame(0.016f);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"survivor.Awake", "next.Awake", "next.OnEnable", "last.Awake",
+                                                "last.OnEnable"}));
+}
+
 TEST_F(CoreTest, HeldBackgroundLoadStopsAtNineTenthsUntilAllowed) {
     engine.Scenes().Register("Start", [](Scene& s) { s.CreateObject("Old"); });
     engine.Scenes().Register("Big", [](Scene& s) { s.CreateObject("New")->AddComponent<Probe>("n"); });

@@ -45,6 +45,10 @@ GameHarness::GameHarness(HarnessOptions options) : dataDir_("pelora-game") {
 }
 
 GameHarness::~GameHarness() {
+    EndGame();
+}
+
+void GameHarness::EndGame() {
     player_.reset();
     host_.reset();
 }

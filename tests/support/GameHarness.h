@@ -56,6 +56,9 @@ public:
     void Press(const std::string& name);
     std::string TextOf(const std::string& name);
     void Shot(const std::string& file);
+    // Ends the game as a quit does: the host flushes the store and shuts down. The data folder stays until
+    // the harness goes, so a test can read what reached the disk.
+    void EndGame();
 
 private:
     engine::LogCapture log_;

@@ -176,7 +176,12 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     active_.reset();  // the old scene's objects see OnDisable and OnDestroy
     active_ = std::move(scene);
     active_->running_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) Lifecycle::Activate(active_->roots_[i].get());
+    // A root may move itself to the surviving objects while it wakes (the global state does): walk a copy of
+    // the list, or the root after it would be skipped and never wake.
+    std::vector<GameObject*> roots;
+    roots.reserve(active_->roots_.size());
+    for (const auto& root : active_->roots_) roots.push_back(root.get());
+    for (GameObject* root : roots) Lifecycle::Activate(root);
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* root) {
