@@ -133,6 +133,15 @@ void GameHost::Step() {
     engine_->Frame(dt);
     platform_->Update(dt);
     if (!config_.headless) renderer_->Present();
+    NoteSceneShown();
+}
+
+void GameHost::NoteSceneShown() {
+    const std::string& scene = engine_->Scenes().ActiveSceneName();
+    if (scene == shownScene_) return;
+    shownScene_ = scene;
+    // One line per scene change: where a player's time goes between scenes can be read off the log.
+    engine::Log::Info("scene \"" + scene + "\" shown");
 }
 
 void GameHost::StepFrames(int frames) {
@@ -163,6 +172,7 @@ int GameHost::RunUntilQuit(int maxFrames) {
         engine_->Frame(dt);
         platform_->Update(dt);
         renderer_->Present();
+        NoteSceneShown();
         // Hold the frame rate the game asks for (60) when the display does not pace us.
         int fps = std::max(1, engine::Time::TargetFrameRate());
         auto next =

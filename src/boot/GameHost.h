@@ -65,6 +65,8 @@ public:
     static std::filesystem::path DefaultAssetDir();
 
 private:
+    void NoteSceneShown();
+
     HostConfig config_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Renderer> renderer_;
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<Kv::PublisherBackend> publisher_;
     std::unique_ptr<engine::WebClient> web_;
     bool booted_ = false;
+    std::string shownScene_;  // the scene of the last frame drawn
 };
 
 }  // namespace boot

@@ -18,7 +18,7 @@ void BuildIntroScene(engine::Scene& scene) {
     engine::GameObject* canvas = AddCanvas(scene, "UI/Intro/Background");
     auto* intro = canvas->AddComponent<pelora::IntroController>();
 
-    engine::GameObject* animation = kit::Object(canvas, "Img_IntroAnimation", {0, 60}, {600, 600});
+    engine::GameObject* animation = kit::Object(canvas, "Img_IntroAnimation", {0, 60}, {480, 480});
     kit::AddImage(animation, nullptr)->raycastTarget = false;
     auto* animator = animation->AddComponent<engine::SpriteAnimator>();
     animator->Play(engine::Resources::LoadAnimation("UI/Intro/Intro"));

@@ -18,13 +18,16 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     const engine::Vec2 barSize{520, 44};
     engine::GameObject* bar = kit::Object(canvas, "Sli_Loading", {0, -420}, barSize);
-    auto* track = kit::AddImage(bar, engine::Resources::LoadSprite("UI/Loading/BarBack"));
-    track->type = engine::ImageType::Sliced;
+    kit::AddImage(bar, engine::Resources::LoadSprite("UI/Loading/BarBack"));
     // The fill runs inside the track's rim.
     engine::GameObject* area = kit::Object(bar, "Fill Area", {0, 0}, {barSize.x - 12, barSize.y - 12});
     engine::GameObject* fill = kit::Object(area, "Fill", {0, 0}, {0, barSize.y - 12});
+    // Candy stripes repeated at their own size along the fill.
     kit::AddImage(fill, engine::Resources::LoadSprite("UI/Loading/BarStripe"))->type =
-        engine::ImageType::Sliced;
+        engine::ImageType::Tiled;
+    // The rim lies over the fill and rounds off its square ends.
+    engine::GameObject* rim = kit::Object(bar, "Img_BarFrame", {0, 0}, barSize);
+    kit::AddImage(rim, engine::Resources::LoadSprite("UI/Loading/BarFrame"))->raycastTarget = false;
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->fillRect = fill;
     slider->interactable = false;  // it shows progress; the player does not move it

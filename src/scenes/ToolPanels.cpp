@@ -5,11 +5,11 @@
 #include "app/PublisherMoments.h"
 #include "app/StartUI.h"
 #include "dialogs/InfoTexts.h"
-#include "items/UiSprites.h"
 #include "engine/core/Scene.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Button.h"
+#include "items/UiSprites.h"
 #include "publisher/tool/DebugElements.h"
 #include "publisher/tool/DebugPanel.h"
 #include "publisher/tool/ExitPanel.h"
@@ -50,8 +50,8 @@ KVTOOL::ExitPanel* BuildExitPanel(GameObject* root) {
     auto* exit = panel->AddComponent<KVTOOL::ExitPanel>();
 
     // The same question the editor's exit entry asks: quitting loses what was not saved.
-    GameObject* question = kit::Object(window, "Txt_ExitQuestion", {0, 50}, {520, 220});
-    kit::AddText(question, "", 30)->bestFit = true;
+    GameObject* question = kit::Object(window, "Txt_ExitQuestion", {0, 50}, {560, 220});
+    kit::AddText(question, "", 28)->bestFit = true;
     auto* wording = question->AddComponent<pelora::LocalisedText>();
     const pelora::Wordings& words = pelora::info_texts::kWarningExit;
     wording->korean = words.korean;

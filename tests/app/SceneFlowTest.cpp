@@ -50,13 +50,13 @@ TEST(SceneFlow, TheIntroPlaysTheMainThemeAndItsAnimationEndLoadsTheMainMenu) {
     EXPECT_TRUE(s->IsPlayMusic());
     const int channel = s->AS_Music->Channel();
     EXPECT_FALSE(game.Shown("GO_LoadingText"));
-    // The animation runs 30 frames at 12 per second: 2.5 s; then its end event shows the loading text.
+    // The animation runs 24 frames at 12 per second: 2 s; then its end event shows the loading text.
     int frames = 1;
     while (!game.Shown("GO_LoadingText") && frames < 300) {
         game.Frames(1);
         ++frames;
     }
-    EXPECT_NEAR(frames / 60.0, 2.5, 0.05);
+    EXPECT_NEAR(frames / 60.0, 2.0, 0.05);
     EXPECT_EQ(Active(game), "01.Intro");
     ASSERT_TRUE(WaitForScene(game, "02.Main", 0.5));
     game.Frames(2);

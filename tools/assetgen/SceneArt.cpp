@@ -137,9 +137,10 @@ fig::Look MenuBoy() {
 
 // --- intro ---
 
-constexpr int kIntroFrames = 30;
+// 2 s at 12 frames a second; each frame is kept decoded while the intro runs, so they stay small.
+constexpr int kIntroFrames = 24;
 constexpr double kIntroFps = 12;
-constexpr int kIntroSize = 600;
+constexpr int kIntroSize = 480;
 
 void IntroBackground(cairo_t* cr) {
     VerticalGradient(cr, -360, -640, 360, 640, Hex(0xf3e8ff), Hex(0xffe6f0));
@@ -222,6 +223,8 @@ bool WriteIntro(const Pack& pack, const std::filesystem::path& out) {
     nlohmann::ordered_json frames = nlohmann::ordered_json::array();
     for (int f = 0; f < kIntroFrames; ++f) {
         Canvas cv(kIntroSize, kIntroSize);
+        cairo_scale(cv.cr, kIntroSize / 600.0,
+                    kIntroSize / 600.0);  // the frame is drawn on a 600-unit square
         IntroFrame(cv.cr, pack, static_cast<double>(f) / (kIntroFrames - 1));
         const std::string name = "Intro" + Id(f);
         ok &= WritePng(cv.surface, out / "UI/Intro" / (name + ".png"));

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/log/Log.h"
 #include "engine/platform/CurrentPlatform.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ void AppLifecycle::Update() {
     if (silenced && !silenced_) Audio::SetApplicationPaused(true);
     if (paused != paused_) {
         paused_ = paused;
+        Log::Info(paused ? "application paused (its window is unfocused, minimised or in the background)"
+                         : "application resumed");
         engine_.Pause(paused);
     }
     if (!silenced && silenced_) Audio::SetApplicationPaused(false);
