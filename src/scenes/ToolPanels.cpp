@@ -91,7 +91,7 @@ KVTOOL::DebugPanel* BuildDebugPanel(GameObject* root) {
 void BuildFps(GameObject* root) {
     GameObject* holder = kit::Object(root, "FPS", {0, 0});
     auto* fps = holder->AddComponent<KVTOOL::FPS>();
-    GameObject* text = kit::Object(holder, "FpsText", {-300, 612}, {110, 40});
+    GameObject* text = kit::Object(holder, "FpsText", {-300, 628}, {110, 36});
     fps->FpsText =
         kit::AddText(text, "", 24, engine::Color::FromBytes(0x2E, 0x9E, 0x4E), engine::TextAlign::MiddleLeft);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "publisher/RecordingPublisher.h"
@@ -64,6 +65,14 @@ TEST(SceneFlow, TheIntroPlaysTheMainThemeAndItsAnimationEndLoadsTheMainMenu) {
     EXPECT_TRUE(s->IsPlayMusic());
     EXPECT_EQ(s->AS_Music->Channel(), channel) << "the main theme runs on without a restart";
     EXPECT_EQ(game.Publisher().Count("TJCustomEvent"), 2u) << "app_loading_show, then app_home_show";
+}
+
+TEST(SceneFlow, AnIntroWithoutItsAnimationGoesOnToTheMainMenu) {
+    GameHarness game(InScene("01.Intro"));
+    // As a pack without the animation would leave it.
+    game.Object("Img_IntroAnimation").GetComponent<engine::SpriteAnimator>()->animation = nullptr;
+    ASSERT_TRUE(WaitForScene(game, "02.Main", 0.5));
+    EXPECT_TRUE(game.Log().Contains("no animation to play", engine::LogLevel::Warning));
 }
 
 TEST(SceneFlow, PlayGivesItsSoundHalfASecondOfGameTimeAndStopsTheMusicOnlyThen) {
@@ -157,6 +166,28 @@ TEST(SceneFlow, ReturningFromTheEditorRestartsTheMainThemeFromTheBeginning) {
     EXPECT_TRUE(s->IsPlayMusic());
     EXPECT_NE(s->AS_Music->clip, gameTheme);
     EXPECT_NE(s->AS_Music->clip->Path().find("Music/Main"), std::string::npos) << s->AS_Music->clip->Path();
+}
+
+TEST(SceneFlow, ScreensTallerThanSixteenByNineGiveTheTopBarA52UnitMargin) {
+    struct Case {
+        int width, height;
+        bool margin;
+    };
+    const Case cases[] = {
+        {1080, 2400, true}, {1080, 1920, false}, {720, 1280, false}, {1440, 3200, true}, {1080, 1921, true}};
+    for (const Case& c : cases) {
+        GameHarness game(InScene("02.Main"));
+        game.Platform().SetScreen(c.width, c.height, 420);
+        engine::GameObject& bar = game.Object("MenuPanel");
+        const engine::Vec2 size = bar.Size();
+        const engine::Vec3 position = bar.LocalPosition();
+        const float top = position.y + size.y / 2, bottom = position.y - size.y / 2;
+        game.Frames(1);
+        const float margin = c.margin ? 52.0f : 0.0f;
+        EXPECT_FLOAT_EQ(bar.LocalPosition().y + bar.Size().y / 2, top - margin)
+            << c.width << " x " << c.height;
+        EXPECT_FLOAT_EQ(bar.LocalPosition().y - bar.Size().y / 2, bottom) << "the bottom edge stays";
+    }
 }
 
 TEST(SceneFlow, TheMainMenuShowsTheTitleOfThePlayersLanguage) {
