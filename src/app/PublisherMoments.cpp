@@ -25,4 +25,8 @@ void SelfGameItems(const std::string& id) {
     Kv::TjManager::Instance().TJCustomEvent("self_game", {{"items", id}});
 }
 
+void SelfGameScreen(int id) {
+    Kv::TjManager::Instance().TJCustomEvent("self_game", {{"screen", id != 0 ? "movie" : "capture"}});
+}
+
 }  // namespace pelora::publisher

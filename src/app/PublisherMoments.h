@@ -14,5 +14,7 @@ void OpenAd(std::string_view placement);
 void SetBottomNativeAd(bool open);
 // "self_game" with "items" = id (category and row joined by an underscore).
 void SelfGameItems(const std::string& id);
+// "self_game" with "screen" = "movie" for a non-zero id, else "capture": a capture has started.
+void SelfGameScreen(int id);
 
 }  // namespace pelora::publisher

@@ -399,9 +399,9 @@ void BuildFullScreenControls(GameController& gc, GameObject* canvas) {
         kit::ImageButton(canvas, "GO_ButtonFullScreenCancel", {300, 580}, {84, 84},
                          kit::UISprite(ui::kFullScreenCancel), [g] { g->OnClickFullScreenCancel(); });
     gc.GO_ButtonPicture = kit::ImageButton(canvas, "GO_ButtonPicture", {-90, -560}, {110, 110},
-                                           kit::UISprite(ui::kPicture), [] {});
-    gc.GO_ButtonMovie =
-        kit::ImageButton(canvas, "GO_ButtonMovie", {90, -560}, {110, 110}, kit::UISprite(ui::kMovie), [] {});
+                                           kit::UISprite(ui::kPicture), [g] { g->OnClickPicture(); });
+    gc.GO_ButtonMovie = kit::ImageButton(canvas, "GO_ButtonMovie", {90, -560}, {110, 110},
+                                         kit::UISprite(ui::kMovie), [g] { g->OnClickMovie(); });
     for (GameObject* o : {gc.GO_ButtonFullScreenCancel, gc.GO_ButtonPicture, gc.GO_ButtonMovie})
         o->SetActive(false);
 }

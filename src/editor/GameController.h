@@ -2,10 +2,14 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "capture/recorder/GIFElement.h"
+#include "capture/recorder/GIFSettings.h"
+#include "capture/screen/ScreenGrab.h"
 #include "dialogs/InfoController.h"
 #include "editor/EditHistory.h"
 #include "editor/Figure.h"
@@ -21,12 +25,15 @@ class ScrollRect;
 class EventSystem;
 }  // namespace engine
 
+namespace capture {
+class Recorder;
+}
+
 namespace pelora {
 
 class Singleton;
 class SoundsController;
 class DragDropController;
-class GifRecorder;
 
 template <typename T>
 using PerFigure = std::array<T, 2>;
@@ -76,8 +83,8 @@ struct SideMenu {
 // GameControllerDressing.cpp (dressing a slot or a free item), GameControllerLooks.cpp (colours, mirror and
 // layer choices), GameControllerMenus.cpp (tabs, item buttons, editor buttons, sliding menus, menu panel,
 // full screen), GameControllerDrag.cpp (drag layout and drops on the trash), GameControllerHistory.cpp (the
-// undo and redo entries).
-class GameController : public engine::Component, public EditorActions {
+// undo and redo entries), GameControllerCapture.cpp (pictures, movies and the share screenshot).
+class GameController : public engine::Component, public EditorActions, public capture::MovieFileNameListener {
 public:
     static inline GameController* Instance = nullptr;
 
@@ -146,7 +153,7 @@ public:
     bool bDeleteIcon = false;
     PerFigure<int> iLayerShirt{1, 1}, iLayerShoes{0, 0}, iLayerNecklace{1, 1};
     bool bSaveLoad = false;
-    GifRecorder* R_Movie = nullptr;
+    capture::Recorder* R_Movie = nullptr;  // the game camera's capture, enabled only while a movie is made
     engine::GameObject *GO_ButtonPicture = nullptr, *GO_ButtonMovie = nullptr, *GO_Flash = nullptr,
                        *GO_RecordingBackground = nullptr, *GO_Recording = nullptr;
     engine::Text* Txt_Recording = nullptr;
@@ -175,12 +182,13 @@ public:
     bool bLines = false;
     int index = -1;  // category for which an advert was last requested
     std::string PermissionString = "android.permission.WRITE_EXTERNAL_STORAGE";
-    // Services the scene plugs in: the share screenshot (sharing) and opening a link (platform).
-    std::function<void()> shareScreenshot;
+    // Opening a link, plugged in by the scene (platform).
     std::function<void(const std::string&)> openLink;
 
     // Timings of the sliding menus and the swap, seconds of game time.
     static constexpr float kToggleMove = 0.3f, kSideMove = 0.2f, kMenuSettle = 0.2f, kSwapMove = 0.3f;
+    // Timings of the capture: the flash, the wait before the picture-saved message, the recording.
+    static constexpr float kFlash = 0.05f, kPictureSettle = 1.0f, kMovieRecording = 5.0f;
 
     // --- lifecycle ---
     ~GameController() override;
@@ -247,6 +255,19 @@ public:
     void ExitSaveLoad();
     bool GetMenu() const { return bMenu; }
     bool GetSaveLoad() const { return bSaveLoad; }
+
+    // --- pictures, movies and sharing (GameControllerCapture.cpp) ---
+    void OnClickPicture();
+    void ProcessPicture();
+    void OnClickMovie();
+    void ProcessMovie();
+    void SetMovieFileName(const std::string& name) override { sMovieFileName = name; }
+    void OnSavedGIF(capture::GIFSaveState state);
+    void ProcessShare();
+    void OnShareScreenshotTaken(const capture::ScreenImagePtr& image);
+    // A picture or a movie is being made: the full-screen view cannot be left meanwhile (the cancel button,
+    // the menu and the device's back key all ask this).
+    bool CaptureInProgress() const { return bPicture || bMovie; }
 
     // --- history (GameControllerHistory.cpp) ---
     void ClearHistory();
@@ -341,6 +362,11 @@ private:
     void SetClothesContent(int c);
     void PlayClick();
     void RequestShareScreenshot();
+    void StopWaitingForShareScreenshot();
+    engine::Task TakePicture(std::filesystem::path folder);
+    void EndPicture();
+    engine::Task RecordMovie();
+    void EndMovie(bool saved);
     void OpenLink(const std::string& url);
     void CloseMenu();
     void SetBody(int figure, bool girl);
@@ -360,6 +386,9 @@ private:
     engine::Task ToggleSettle(bool nowShown);
     engine::Task SideSettle(bool nowOpen);
     engine::Task FullScreenWithoutMove();
+
+    int savedGifSubscription_ = 0;
+    int screenshotTakenSubscription_ = 0, screenshotFailedSubscription_ = 0;
 };
 
 }  // namespace pelora

@@ -45,13 +45,6 @@ constexpr const char* kOtherGamesLinks[] = {
 
 }  // namespace
 
-void GameController::RequestShareScreenshot() {
-    if (shareScreenshot)
-        shareScreenshot();
-    else
-        engine::Log::Warning("GameController: no share screenshot taker in this scene");
-}
-
 void GameController::OpenLink(const std::string& url) {
     engine::Log::Info("GameController: open link " + url);
     if (openLink) openLink(url);
@@ -229,6 +222,7 @@ void GameController::OnClickSideToggleMenu() {
 }
 
 void GameController::OnClickMenu() {
+    if (CaptureInProgress()) return;  // the full-screen view stays until the picture or movie is made
     PlayClick();
     if (bMenu) {
         CloseMenu();
@@ -299,11 +293,6 @@ void GameController::OnClickOtherGames() {
     OpenLink(kOtherGamesLinks[market]);
 }
 
-void GameController::OnClickShare() {
-    bShare = true;
-    OnClickFullScreen();
-}
-
 void GameController::ExitSaveLoad() {
     bSaveLoad = false;
     Show(GO_GameObjectLeft, true);
@@ -359,7 +348,7 @@ void GameController::RestoreFromFullScreen(bool showClothes) {
 }
 
 void GameController::OnClickFullScreenCancel() {
-    if (bPicture || bMovie) return;
+    if (CaptureInProgress()) return;
     PlayClick();
     Show(GO_ButtonPicture, false);
     Show(GO_ButtonMovie, false);

@@ -1,5 +1,7 @@
 // GameController: start, reset to the default line-up, game modes, leaving the editor, rebuild setters.
 #include "app/Singleton.h"
+#include "capture/recorder/Record.h"
+#include "capture/share/QSSHARE.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
 #include "editor/ItemPictures.h"
@@ -35,6 +37,8 @@ void GameController::Awake() {
 }
 
 void GameController::OnDestroy() {
+    capture::Record::OnSaveGIFEvent.Unsubscribe(savedGifSubscription_);
+    StopWaitingForShareScreenshot();
     if (Instance == this) Instance = nullptr;
 }
 
@@ -75,6 +79,8 @@ void GameController::Start() {
         singleton->SetShowTutorialPopup(true);
         Show(GO_WindowTutorial, true);
     }
+    savedGifSubscription_ =
+        capture::Record::OnSaveGIFEvent.Subscribe([this](capture::GIFSaveState state) { OnSavedGIF(state); });
     // The scene's figures are built undressed; the reset dresses them as the default line-up of the
     // current game mode (it ends with ApplyGameMode), which is the look a freshly opened editor shows.
     Init();

@@ -4,6 +4,10 @@
 
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
+#include "capture/flow/CaptureOverlay.h"
+#include "capture/recorder/Record.h"
+#include "capture/share/QSSHARE.h"
+#include "capture/share/ShareControl.h"
 #include "dialogs/InfoController.h"
 #include "dialogs/InfoWindow.h"
 #include "editor/EditorScreen.h"
@@ -20,6 +24,28 @@ using engine::GameObject;
 using pelora::GameController;
 
 namespace {
+
+// The recorder: the rolling buffer of what the game camera draws (the world, not the overlay), with its
+// capture switched on only while a movie is made.
+void AddRecorder(engine::Scene& scene, GameController* gc) {
+    GameObject* o = scene.CreateObject("R_Movie", engine::RenderLayer::World);
+    o->AddComponent<capture::GIFElement>()->GC_Controller = gc;
+    gc->R_Movie = o->AddComponent<capture::Recorder>();
+    gc->R_Movie->SetEnabled(false);
+    o->AddComponent<capture::Record>();
+}
+
+// The share control, then the recording panel and the flash in front of everything else.
+void AddCaptureOverlay(GameObject* canvas, GameController* gc) {
+    capture::QSSHARE* share = capture::BuildShareControl(canvas);
+    // The shared picture is the scene itself, without the button that leaves the full-screen view.
+    share->ToHideOnTheScreenshot = {gc->GO_ButtonFullScreenCancel};
+    const capture::CaptureOverlay overlay = capture::BuildCaptureOverlay(canvas);
+    gc->GO_Flash = overlay.flash;
+    gc->GO_RecordingBackground = overlay.recordingBackground;
+    gc->GO_Recording = overlay.recording;
+    gc->Txt_Recording = overlay.recordingText;
+}
 
 void Flag(bool pelora::Singleton::*flag) {
     if (pelora::Singleton::instance) pelora::Singleton::instance->*flag = false;
@@ -48,6 +74,9 @@ void BuildGameScene(engine::Scene& scene) {
     info->SL_Controller = saveLoad;
     saveLoad->IC_Controller = info;
     gc->GO_WindowInfo = info->gameObject();
+
+    AddRecorder(scene, gc);
+    AddCaptureOverlay(screen.canvas, gc);
 }
 
 }  // namespace scenes
