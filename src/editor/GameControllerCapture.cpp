@@ -12,19 +12,14 @@
 #include "capture/share/QSSHARE.h"
 #include "capture/share/ShareText.h"
 #include "editor/GameController.h"
+#include "editor/ItemPictures.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
 #include "engine/tasks/Task.h"
 
 namespace pelora {
 
-namespace {
-
-void Show(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-}  // namespace
+using pictures::Show;
 
 // --- pictures ---
 

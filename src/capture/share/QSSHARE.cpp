@@ -346,26 +346,11 @@ void QSSHARE::OnClickedOnIconScreenshot() {
     }
     const float side = std::min(engine::Renderer::CanvasWidth, engine::Renderer::CanvasHeight);
     const float c = 0.3f * side;
-    const engine::Vec2 target{engine::Renderer::CanvasWidth - c, engine::Renderer::CanvasHeight - c};
-    engine::GameObject* root = gameObject();
-    const engine::Vec3 p = root->LocalPosition();
+    const engine::Vec3 p = gameObject()->LocalPosition();
     startPosition = {p.x, p.y};
-    const engine::Vec2 from = startPosition;
-    StartCoroutine(Animate(kAnimation,
-                           [root, from](float t) {
-                               const engine::Vec2 at = Lerp(from, {0, 0}, t);
-                               root->SetLocalPosition(at.x, at.y);
-                           },
-                           {}, {}));
-    engine::GameObject* element = shareElement->gameObject();
-    const engine::Vec2 size = element->Size();
-    StartCoroutine(Animate(
-        kAnimation, [element, size, target](float t) { element->SetSize(Lerp(size, target, t)); },
-        [this] { SetIsAnimating(true); },
-        [this] {
-            SetIsAnimating(false);
-            SetShareState(ButtonShareState::isShareWindows);
-        }));
+    MoveAndResize(startPosition, {0, 0},
+                  {engine::Renderer::CanvasWidth - c, engine::Renderer::CanvasHeight - c},
+                  ButtonShareState::isShareWindows);
 }
 
 void QSSHARE::OnClickedButtonCloseShareWindow() {
@@ -378,23 +363,25 @@ void QSSHARE::OnClickedButtonCloseShareWindow() {
         else
             ShowCloseButton(false);
     }
+    MoveAndResize({0, 0}, startPosition, shareElement->defaultSizeDelta, ButtonShareState::isIcon);
+}
+
+void QSSHARE::MoveAndResize(engine::Vec2 from, engine::Vec2 to, engine::Vec2 size, ButtonShareState end) {
     engine::GameObject* root = gameObject();
-    const engine::Vec2 back = startPosition;
     StartCoroutine(Animate(kAnimation,
-                           [root, back](float t) {
-                               const engine::Vec2 at = Lerp({0, 0}, back, t);
+                           [root, from, to](float t) {
+                               const engine::Vec2 at = Lerp(from, to, t);
                                root->SetLocalPosition(at.x, at.y);
                            },
                            {}, {}));
     engine::GameObject* element = shareElement->gameObject();
-    const engine::Vec2 size = element->Size();
-    const engine::Vec2 target = shareElement->defaultSizeDelta;
+    const engine::Vec2 start = element->Size();
     StartCoroutine(Animate(
-        kAnimation, [element, size, target](float t) { element->SetSize(Lerp(size, target, t)); },
+        kAnimation, [element, start, size](float t) { element->SetSize(Lerp(start, size, t)); },
         [this] { SetIsAnimating(true); },
-        [this] {
+        [this, end] {
             SetIsAnimating(false);
-            SetShareState(ButtonShareState::isIcon);
+            SetShareState(end);
         }));
 }
 

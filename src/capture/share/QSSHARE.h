@@ -127,6 +127,8 @@ private:
     engine::Task Animate(float duration, std::function<void(float)> apply, std::function<void()> begin,
                          std::function<void()> end);
     void ShowCloseButton(bool shown);
+    // Moves the control from `from` to `to` and resizes the icon/window to `size`; the state is `end` after.
+    void MoveAndResize(engine::Vec2 from, engine::Vec2 to, engine::Vec2 size, ButtonShareState end);
 
     engine::AudioSource* audio_ = nullptr;
     bool isAnimating_ = false;
