@@ -168,6 +168,17 @@ TEST_F(ShareTest, TheScreenshotHidesAndShowsItsObjectsForThatFrameOnly) {
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(ShareTest, ObjectsShownAfterTheRequestAreStillHiddenFromTheScreenshot) {
+    // As the full-screen view does: it asks for the screenshot, then shows its cancel button in the same
+    // frame.
+    QSSHARE::DOTakeScreenShot();
+    hiddenBefore->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(Near(At(taken[0]->rgba, 250, 400), kGreen)) << "hidden from the screenshot";
+    EXPECT_TRUE(hiddenBefore->ActiveSelf()) << "and shown right after";
+}
+
 TEST_F(ShareTest, ASecondShareReplacesTheFile) {
     Screenshot();
     ASSERT_TRUE(QSSHARE::DOShareScreenshot("#PeloraStory", ShareType::Native));

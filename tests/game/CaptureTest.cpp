@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 
 #include "GameSceneFixture.h"
 #include "capture/recorder/GIFElement.h"
@@ -13,6 +14,8 @@
 #include "dialogs/InfoTexts.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingPlatform.h"
+#include "engine/render/Jpeg.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 
@@ -236,6 +239,36 @@ TEST_F(CaptureTest, ShareLeavesTheNextFullScreenViewWithItsButtons) {
     EnterFullScreen();
     EXPECT_TRUE(H().Shown("GO_ButtonPicture"));
     EXPECT_TRUE(H().Shown("GO_ButtonMovie"));
+}
+
+TEST_F(CaptureTest, TheSharePictureLeavesOutTheCancelButtonWithTheClothesMenuHiddenToo) {
+    // Without the slide, the view shows its cancel button in the frame the screenshot is taken in.
+    Boot();
+    H().Press("GO_ButtonToggle");
+    H().Seconds(0.8);
+    ASSERT_EQ(Gc().iToggleMenu, 0);
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickShare");
+    H().Seconds(0.5);
+    EXPECT_TRUE(H().Shown("GO_ButtonFullScreenCancel"));
+    std::ifstream in(harness_->DataDir() / "ScreenshotQSSHARE.jpg", std::ios::binary);
+    const auto share = engine::DecodeJpeg({std::istreambuf_iterator<char>(in), {}});
+    ASSERT_TRUE(share);
+    std::vector<uint8_t> screen;
+    ASSERT_TRUE(H().Host().Renderer().ReadPixels(H().Host().Renderer().Frame(), screen));
+    // The cancel button's middle (canvas x 300, y 580 from the centre), on the screen and in the picture.
+    long onScreen = 0, inPicture = 0;
+    for (int y = 40; y < 80; ++y)
+        for (int x = 640; x < 680; ++x) {
+            const size_t p = 4 * (static_cast<size_t>(y) * 720 + x),
+                         background = 4 * (static_cast<size_t>(y) * 720 + x - 200);
+            for (int c = 0; c < 3; ++c) {
+                onScreen += std::abs(screen[p + c] - screen[background + c]);
+                inPicture += std::abs(share->rgba[p + c] - share->rgba[background + c]);
+            }
+        }
+    EXPECT_GT(onScreen, 40 * 40 * 3 * 10) << "the button is on the screen";
+    EXPECT_LT(inPicture, 40 * 40 * 3 * 3) << "but not in the share picture";
 }
 
 TEST_F(CaptureTest, AShareWhoseScreenshotCannotBeTakenEndsToo) {

@@ -132,6 +132,7 @@ void QSSHARE::OnDisable() {
     // Tasks stop with the component: put back what a screenshot or an animation left half done.
     if (taking_) {
         RestoreScreenshotObjects();
+        swapPending_ = false;
         taking_ = false;
         Log::Error("QSSHARE: the screenshot was not taken - the share component was switched off");
         OnScreenshotFailed.Raise("the share component was switched off");
@@ -165,9 +166,9 @@ void QSSHARE::TakeScreenshot() {
     DeleteOldScreenshot();
     if (taking_) return;  // the screenshot already asked for serves this request too
     taking_ = true;
-    SwapScreenshotObjects();
+    swapPending_ = true;  // done in LateUpdate, after everything else this frame has shown or hidden
     if (!StartCoroutine(CaptureScreen())) {
-        RestoreScreenshotObjects();
+        swapPending_ = false;
         taking_ = false;
         Log::Error("QSSHARE: the screenshot cannot be taken - the share component is not active");
         OnScreenshotFailed.Raise("the share component is not active");
@@ -191,8 +192,18 @@ void QSSHARE::RestoreScreenshotObjects() {
     swapped_.clear();
 }
 
+void QSSHARE::LateUpdate() {
+    if (!swapPending_) return;
+    swapPending_ = false;
+    SwapScreenshotObjects();
+}
+
 engine::Task QSSHARE::CaptureScreen() {
-    co_await engine::WaitForEndOfFrame();
+    // The frame drawn after the objects were switched (a request that came after this frame's LateUpdate
+    // waits for the next frame).
+    do {
+        co_await engine::WaitForEndOfFrame();
+    } while (swapPending_);
     std::string error;
     ScreenImagePtr image = GrabScreen(error);
     RestoreScreenshotObjects();

@@ -111,6 +111,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -133,6 +134,7 @@ private:
     engine::AudioSource* audio_ = nullptr;
     bool isAnimating_ = false;
     bool taking_ = false;
+    bool swapPending_ = false;  // the objects are switched in this frame's LateUpdate
     // Objects switched for the screenshot and whether each was active before.
     std::vector<std::pair<engine::GameObject*, bool>> swapped_;
 };
