@@ -49,8 +49,10 @@ inline constexpr int kOk = 110, kCancel = 111, kWarning = 112, kInfo = 113;
 inline constexpr int kDropDown = 114, kPageField = 115, kFolder = 116, kHome = 117;
 inline constexpr int kTabBar = 118, kItemPanel = 119, kSideMenuPanel = 120, kLineGuide = 121;
 inline constexpr int kHeart = 122, kStar = 123, kSound = 128;
+// The settings window's vibration switch, privacy policy and user agreement.
+inline constexpr int kVibration = 131, kPrivacy = 132, kAgreement = 133;
 
-inline constexpr int kUiSpriteCount = 131;  // indices 0 .. 130
+inline constexpr int kUiSpriteCount = 134;  // indices 0 .. 133
 
 // "060" for 60.
 std::string SpriteName(int index);

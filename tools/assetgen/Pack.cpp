@@ -48,7 +48,7 @@ bool WriteAnimation(const fs::path& out, const std::string& letter, const std::s
 }  // namespace
 
 bool WriteSheet(const std::vector<std::pair<std::string, SurfacePtr>>& sprites, const fs::path& out,
-                const std::string& path) {
+                const std::string& path, const std::map<std::string, int>& borders) {
     // Shelf packing in the given order, 2 px apart, rows at most 1024 px wide.
     const int maxW = 1024, pad = 2;
     struct Place {
@@ -78,8 +78,11 @@ bool WriteSheet(const std::vector<std::pair<std::string, SurfacePtr>>& sprites, 
         const auto& p = places[i];
         cairo_set_source_surface(cr, sprites[i].second.get(), p.x, p.y);
         cairo_paint(cr);
-        doc["sprites"].push_back(
-            {{"name", sprites[i].first}, {"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}});
+        nlohmann::ordered_json entry = {
+            {"name", sprites[i].first}, {"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}};
+        if (auto b = borders.find(sprites[i].first); b != borders.end())
+            entry["border"] = {b->second, b->second, b->second, b->second};
+        doc["sprites"].push_back(entry);
     }
     cairo_destroy(cr);
     return WritePng(sheet.get(), out / (path + ".png")) &&

@@ -58,7 +58,10 @@ SurfacePtr Render(const ItemArt& art, char part, int frame);
 bool WriteItems(Pack& pack, const std::filesystem::path& out);
 
 // A sheet: named pictures packed into one PNG plus the JSON list of their rectangles, in the given order.
+// `borders` gives the nine-slice border (the same on every side, in pixels) of the pictures that are
+// stretched as frames, by name.
 bool WriteSheet(const std::vector<std::pair<std::string, SurfacePtr>>& sprites,
-                const std::filesystem::path& out, const std::string& path);
+                const std::filesystem::path& out, const std::string& path,
+                const std::map<std::string, int>& borders = {});
 
 }  // namespace assetgen

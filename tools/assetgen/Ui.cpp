@@ -450,6 +450,61 @@ void Icon(cairo_t* cr, int index, Rgb c) {
             FillStroke(
                 cr, [](cairo_t* k) { Heart(k, 0, 0, 24); }, c, c, 0);
             break;
+        case ui::kVibration:
+            // A phone with a shake mark on each side.
+            Stroke(
+                cr, [](cairo_t* k) { RoundRect(k, -11, -20, 22, 40, 5); }, c, 5);
+            for (double side : {-1.0, 1.0})
+                Stroke(
+                    cr,
+                    [=](cairo_t* k) {
+                        cairo_move_to(k, side * 19, 10);
+                        cairo_line_to(k, side * 25, 4);
+                        cairo_line_to(k, side * 19, -2);
+                        cairo_line_to(k, side * 25, -8);
+                    },
+                    c, 4);
+            break;
+        case ui::kPrivacy:
+            // A shield with a keyhole.
+            FillStroke(
+                cr,
+                [](cairo_t* k) {
+                    cairo_move_to(k, 0, 24);
+                    cairo_curve_to(k, 8, 18, 16, 18, 20, 16);
+                    cairo_curve_to(k, 20, -4, 12, -16, 0, -24);
+                    cairo_curve_to(k, -12, -16, -20, -4, -20, 16);
+                    cairo_curve_to(k, -16, 18, -8, 18, 0, 24);
+                    cairo_close_path(k);
+                },
+                c, c, 0);
+            FillStroke(
+                cr, [](cairo_t* k) { Ellipse(k, 0, 4, 5, 5); }, kWhite, kWhite, 0);
+            FillStroke(
+                cr, [](cairo_t* k) { RoundRect(k, -2.5, -12, 5, 14, 2); }, kWhite, kWhite, 0);
+            break;
+        case ui::kAgreement:
+            // A sheet with a folded corner and lines of text.
+            Stroke(
+                cr,
+                [](cairo_t* k) {
+                    cairo_move_to(k, -16, 22);
+                    cairo_line_to(k, 6, 22);
+                    cairo_line_to(k, 16, 12);
+                    cairo_line_to(k, 16, -22);
+                    cairo_line_to(k, -16, -22);
+                    cairo_close_path(k);
+                },
+                c, 4);
+            for (double y : {8.0, -2.0, -12.0})
+                Stroke(
+                    cr,
+                    [=](cairo_t* k) {
+                        cairo_move_to(k, -9, y);
+                        cairo_line_to(k, 9, y);
+                    },
+                    c, 3.5);
+            break;
         case ui::kStar:
             FillStroke(
                 cr, [](cairo_t* k) { Star(k, 0, 0, 26, 11); }, c, c, 0);
@@ -832,7 +887,11 @@ bool WriteUi(const Pack& pack, const std::filesystem::path& out, std::map<int, S
         if (!sprites.count(i)) sprites[i] = Other(pack, i);
     std::vector<std::pair<std::string, SurfacePtr>> list;
     for (int i = 0; i < ui::kUiSpriteCount; ++i) list.emplace_back(ui::SpriteName(i), sprites[i]);
-    return WriteSheet(list, out, "UI/UI");
+    // Frames that windows stretch keep their rounded corners and ring: each border holds a corner.
+    const std::map<std::string, int> borders = {{ui::SpriteName(ui::kWindowPanel), 48},
+                                                {ui::SpriteName(ui::kItemFrame), 30},
+                                                {ui::SpriteName(ui::kItemFrameSelected), 30}};
+    return WriteSheet(list, out, "UI/UI", borders);
 }
 
 bool WriteBody(Pack& pack, const std::filesystem::path& out) {
