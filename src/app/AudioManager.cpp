@@ -21,6 +21,12 @@ AudioManager::~AudioManager() {
 }
 
 void AudioManager::Awake() {
+    if (Instance && Instance != this) {
+        // The registry of an earlier scene keeps its sounds and switches.
+        duplicate_ = true;
+        engine::Destroy(gameObject()->Root());
+        return;
+    }
     Instance = this;
     if (auto* engine = engine::Engine::Instance()) {
         engine::GameObject* root = gameObject()->Root();
@@ -29,6 +35,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
+    if (duplicate_) return;
     for (AudioItem* item : m_audioSource) {
         if (!item) continue;
         if (audioSource.count(item->M_audioType)) {
@@ -51,6 +58,8 @@ void AudioManager::OpenAudio(AudioType type) {
         engine::Log::Error("AudioManager: no sound registered for " + std::string(AudioTypeName(type)));
         return;
     }
+    // A switched-off sound stays silent.
+    if (!AudioSave::GetAudio(type)) return;
     it->second->Play();
 }
 

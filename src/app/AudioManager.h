@@ -14,8 +14,9 @@ namespace pelora {
 
 class AudioItem;
 
-// The publisher tool layer's audio registry: plays a registered sound by type and applies the BGM switch,
-// which pauses or resumes the whole audio output. Lives across scene changes once created.
+// The publisher tool layer's audio registry: plays a registered sound by type unless its switch is off, and
+// applies the BGM switch, which pauses or resumes the whole audio output. Lives across scene changes once
+// created; a copy in a later scene removes itself, as the global state does.
 class AudioManager : public engine::Component {
 public:
     static inline AudioManager* Instance = nullptr;
@@ -31,6 +32,9 @@ public:
     void SetAudioMute() { ApplyMuteSwitch(); }
     // Pauses the whole output while the BGM switch is off, resumes it while it is on.
     static void ApplyMuteSwitch();
+
+private:
+    bool duplicate_ = false;
 };
 
 // Plays its sound once when its scene starts.

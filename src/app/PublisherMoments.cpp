@@ -7,6 +7,8 @@ namespace pelora::publisher {
 namespace {
 // The bottom strip of the screen where the native advert is drawn (screen pixels of the 720 x 1280 canvas).
 constexpr Kv::ScreenRect kBottomNativeAd{0, 1180, 720, 100};
+// Where the main menu shows its video advert.
+constexpr Kv::ScreenRect kMainMenuVideoAd{440, 880, 260, 260};
 }  // namespace
 
 void OpenAd(std::string_view placement) {
@@ -19,6 +21,13 @@ void SetBottomNativeAd(bool open) {
         Kv::ADManager::Instance().OpenYsAd(kBottomNativeAd, "load_msg");
     else
         Kv::ADManager::Instance().CloseAd("load_msg");
+}
+
+void SetMainMenuVideoAdHidden(bool hidden) {
+    if (hidden)
+        Kv::ADManager::Instance().CloseAd("mini_video");
+    else
+        Kv::ADManager::Instance().OpenYsAdWhenReady(kMainMenuVideoAd, "mini_video");
 }
 
 void SelfGameItems(const std::string& id) {

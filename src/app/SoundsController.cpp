@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 
 namespace pelora {
@@ -31,6 +33,16 @@ void SoundsController::Play(Player p) {
     if (!source) return;
     // Play restarts the clip from the beginning, also when it is still playing.
     source->Play();
+}
+
+SoundsController* AddSoundsController(engine::Scene& scene) {
+    // The five effects, in the order of the sound-effect player's table.
+    static constexpr const char* kEffects[] = {"Sounds/Click", "Sounds/Game", "Sounds/Delete",
+                                               "Sounds/Warning", "Sounds/Camera"};
+    engine::GameObject* o = scene.CreateObject("SC_Sounds");
+    for (const char* path : kEffects)
+        o->AddComponent<engine::AudioSource>()->clip = engine::AudioClip::LoadResource(path);
+    return o->AddComponent<SoundsController>();
 }
 
 }  // namespace pelora

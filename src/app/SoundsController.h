@@ -6,7 +6,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Scene;
+}  // namespace engine
 
 namespace pelora {
 
@@ -33,5 +34,8 @@ private:
     void Play(Player p);
     std::array<engine::AudioSource*, PlayerCount> players_{};
 };
+
+// Adds a scene's sound-effect player "SC_Sounds" with the pack's five effects in the table's order.
+SoundsController* AddSoundsController(engine::Scene& scene);
 
 }  // namespace pelora

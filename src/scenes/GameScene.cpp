@@ -2,6 +2,7 @@
 
 #include "scenes/SceneKit.h"
 
+#include "app/GlobalObjects.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "capture/flow/CaptureOverlay.h"
@@ -54,10 +55,10 @@ void Flag(bool pelora::Singleton::*flag) {
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
-    AddSingleton(scene);
+    pelora::AddGlobalObjects(scene);
     pelora::RegisterItemTemplates();
 
-    pelora::SoundsController* sounds = AddSounds(scene);
+    pelora::SoundsController* sounds = pelora::AddSoundsController(scene);
     pelora::EditorScreen screen = pelora::BuildEditorScreen(scene, sounds);
     GameController* gc = screen.controller;
 

@@ -1,4 +1,5 @@
 #include "app/AnimationEvent.h"
+#include "app/GlobalObjects.h"
 #include "app/IntroController.h"
 #include "app/LayoutKit.h"
 #include "app/StartUI.h"
@@ -13,7 +14,7 @@ namespace scenes {
 namespace kit = pelora::kit;
 
 void BuildIntroScene(engine::Scene& scene) {
-    AddSingleton(scene);
+    pelora::AddGlobalObjects(scene);
     scene.CreateObject("StartUI")->AddComponent<pelora::StartUI>();
     engine::GameObject* canvas = AddCanvas(scene, "UI/Intro/Background");
     auto* intro = canvas->AddComponent<pelora::IntroController>();

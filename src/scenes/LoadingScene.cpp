@@ -1,3 +1,4 @@
+#include "app/GlobalObjects.h"
 #include "app/LayoutKit.h"
 #include "app/LoadingController.h"
 #include "engine/core/Scene.h"
@@ -12,7 +13,7 @@ namespace scenes {
 namespace kit = pelora::kit;
 
 void BuildLoadingScene(engine::Scene& scene) {
-    AddSingleton(scene);
+    pelora::AddGlobalObjects(scene);
     engine::GameObject* canvas = AddCanvas(scene, "UI/Loading/Background");
     auto* loading = canvas->AddComponent<pelora::LoadingController>();
 

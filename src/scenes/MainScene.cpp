@@ -1,13 +1,15 @@
 #include "app/AutoFit.h"
+#include "app/GlobalObjects.h"
 #include "app/LayoutKit.h"
 #include "app/MenuController.h"
 #include "app/MenuPanels.h"
 #include "app/Singleton.h"
-#include "items/UiSprites.h"
+#include "app/SoundsController.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "items/UiSprites.h"
 #include "publisher/tool/DebugElements.h"
 #include "publisher/tool/KvPlayerPrefs.h"
 #include "publisher/tool/MultiTap5Button.h"
@@ -95,8 +97,8 @@ std::function<void()> ClearsFlag(bool pelora::Singleton::*flag) {
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-    AddSingleton(scene);
-    pelora::SoundsController* sounds = AddSounds(scene);
+    pelora::AddGlobalObjects(scene);
+    pelora::SoundsController* sounds = pelora::AddSoundsController(scene);
     GameObject* canvas = AddCanvas(scene, "UI/Main/Background");
     auto* menu = canvas->AddComponent<MenuController>();
     menu->SC_Sounds = sounds;

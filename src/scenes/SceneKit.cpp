@@ -1,41 +1,15 @@
 #include "scenes/SceneKit.h"
 
 #include "app/LayoutKit.h"
-#include "app/Singleton.h"
-#include "app/SoundsController.h"
 #include "dialogs/ModalWindow.h"
-#include "items/UiSprites.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
+#include "items/UiSprites.h"
 
 namespace scenes {
 
 using engine::GameObject;
-
-namespace {
-// The five effects, in the order of the sound-effect player's table.
-constexpr const char* kEffects[] = {"Sounds/Click", "Sounds/Game", "Sounds/Delete", "Sounds/Warning",
-                                    "Sounds/Camera"};
-}  // namespace
-
-void AddSingleton(engine::Scene& scene) {
-    GameObject* obj = scene.CreateObject("Singleton");
-    obj->AddComponent<engine::AudioSource>()->loop = true;
-    obj->AddComponent<pelora::Singleton>();
-}
-
-pelora::SoundsController* AddSounds(engine::Scene& scene) {
-    GameObject* o = scene.CreateObject("SC_Sounds");
-    for (const char* path : kEffects) {
-        auto* source = o->AddComponent<engine::AudioSource>();
-        if (auto file = engine::Resources::AudioClipPath(path))
-            source->clip = engine::AudioClip::Load(file->string());
-    }
-    return o->AddComponent<pelora::SoundsController>();
-}
 
 GameObject* AddCanvas(engine::Scene& scene, const std::string& backgroundSprite) {
     GameObject* canvas = scene.CreateObject("Canvas", engine::RenderLayer::Overlay);

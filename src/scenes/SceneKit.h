@@ -10,19 +10,11 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-namespace pelora {
-class SoundsController;
-}
-
 namespace scenes {
 
-// What every scene builder starts with.
+// What every scene builder starts with (besides app/GlobalObjects.h's `pelora::AddGlobalObjects` and
+// app/SoundsController.h's `pelora::AddSoundsController`).
 
-// The global state object; the first one created lives on and later copies remove themselves, so any scene
-// can be started directly.
-void AddSingleton(engine::Scene& scene);
-// The sound-effect player "SC_Sounds" with its five effects.
-pelora::SoundsController* AddSounds(engine::Scene& scene);
 // The full-screen canvas of the overlay, optionally with a full-screen picture of the pack behind everything.
 engine::GameObject* AddCanvas(engine::Scene& scene, const std::string& backgroundSprite = {});
 // A picture of the pack at its native size.
