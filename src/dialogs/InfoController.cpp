@@ -4,18 +4,14 @@
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "dialogs/InfoTexts.h"
+#include "dialogs/ModalWindow.h"
 #include "engine/render/Graphic.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 
 namespace pelora {
 
 namespace {
-
-int Language() {
-    return Singleton::instance ? Singleton::instance->GetLanguage() : 0;
-}
 
 void Show(engine::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
@@ -85,7 +81,7 @@ void InfoController::OnDisable() {
 }
 
 void InfoController::Open(const Wordings& words, Sound sound, bool stopClock, Buttons buttons) {
-    Open(std::string(words.For(Language())), sound, stopClock, buttons);
+    Open(std::string(words.For(CurrentLanguage())), sound, stopClock, buttons);
 }
 
 void InfoController::Open(const std::string& text, Sound sound, bool stopClock, Buttons buttons) {
@@ -96,11 +92,9 @@ void InfoController::Open(const std::string& text, Sound sound, bool stopClock, 
     if (GO_Window) {
         // A message that opens while the previous one is still closing takes the window over; the closing
         // animation leaves it scaled to zero and transparent, so the opening look is restored every time.
-        engine::Tweens::Kill(GO_Window);
+        RestoreWindowLook(GO_Window);
         closing_ = false;
         closedByMe_ = false;
-        GO_Window->SetLocalScale(1);
-        if (auto* image = GO_Window->GetComponent<engine::Image>()) image->SetAlpha(1);
         GO_Window->SetActive(true);
     }
     HideButtons();
@@ -146,7 +140,7 @@ void InfoController::Warning(int kind) {
 
 void InfoController::DeleteAllItems(int kind) {
     const Wordings* words = info_texts::DeleteAllItems(kind);
-    Open(words ? std::string(words->For(Language())) : std::string(), Sound::None, true,
+    Open(words ? std::string(words->For(CurrentLanguage())) : std::string(), Sound::None, true,
          {.cancel = true, .deleteAll = true});
 }
 
@@ -155,7 +149,7 @@ void InfoController::FailDelete() {
 }
 
 void InfoController::LimitItemMaxcount(int maximum) {
-    Open(std::string(info_texts::kLimitItemMaxcount.For(Language())) + std::to_string(maximum),
+    Open(std::string(info_texts::kLimitItemMaxcount.For(CurrentLanguage())) + std::to_string(maximum),
          Sound::Warning, true, {.okay = true});
 }
 
@@ -212,12 +206,8 @@ void InfoController::RunClosingAnimation() {
         return;
     }
     closing_ = true;
-    // Both run on real time: most messages have stopped the game clock.
-    engine::Tweens::Scale(GO_Window, 0.0f, kCloseSeconds).SetEase(engine::Ease::InBack).SetUpdate(true);
-    engine::Tweens::Fade(GO_Window, 0.0f, kCloseSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetUpdate(true)
-        .OnComplete([this] { CallbackShowOff(); });
+    // On real time: most messages have stopped the game clock.
+    PlayWindowClose(GO_Window, [this] { CallbackShowOff(); });
 }
 
 void InfoController::CallbackShowOff() {

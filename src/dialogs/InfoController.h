@@ -1,4 +1,4 @@
-// dialogs/: the message and question window, and (later) the settings window and the review prompt.
+// dialogs/: the message and question window, the settings window and the review prompt.
 #pragma once
 
 #include <string>
@@ -60,8 +60,6 @@ public:
     bool bOverwrite = false;
     bool IsShowAd = false;
     bool isYuans = false;
-
-    static constexpr float kCloseSeconds = 0.4f;
 
     void Awake() override;
     void OnEnable() override;

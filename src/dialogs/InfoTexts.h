@@ -1,17 +1,8 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "app/Wordings.h"
 
 namespace pelora {
-
-// The three wordings of one text: Korean for language 2, Japanese for 1, the default for any other value.
-struct Wordings {
-    std::string_view korean, japanese, fallback;
-    std::string_view For(int language) const {
-        return language == 2 ? korean : language == 1 ? japanese : fallback;
-    }
-};
 
 // The texts of the message window, by message.
 namespace info_texts {

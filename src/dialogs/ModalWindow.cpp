@@ -8,21 +8,30 @@
 
 namespace pelora {
 
+void RestoreWindowLook(engine::GameObject* window) {
+    if (!window) return;
+    engine::Tweens::Kill(window);
+    window->SetLocalScale(1);
+    if (auto* image = window->GetComponent<engine::Image>()) image->SetAlpha(1);
+}
+
+void PlayWindowClose(engine::GameObject* window, std::function<void()> done) {
+    engine::Tweens::Scale(window, 0.0f, kWindowCloseSeconds).SetEase(engine::Ease::InBack).SetUpdate(true);
+    engine::Tweens::Fade(window, 0.0f, kWindowCloseSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete(std::move(done));
+}
+
 void ModalWindow::OnEnable() {
-    engine::Tweens::Kill(gameObject());
     closing_ = false;
-    gameObject()->SetLocalScale(1);
-    if (auto* image = gameObject()->GetComponent<engine::Image>()) image->SetAlpha(1);
+    RestoreWindowLook(gameObject());
 }
 
 void ModalWindow::OnClickClose() {
     if (closing_) return;
     closing_ = true;
-    engine::Tweens::Scale(gameObject(), 0.0f, 0.4f).SetEase(engine::Ease::InBack).SetUpdate(true);
-    engine::Tweens::Fade(gameObject(), 0.0f, 0.4f)
-        .SetEase(engine::Ease::Linear)
-        .SetUpdate(true)
-        .OnComplete([this] { CallbackShowOff(); });
+    PlayWindowClose(gameObject(), [this] { CallbackShowOff(); });
 }
 
 void ModalWindow::CallbackShowOff() {

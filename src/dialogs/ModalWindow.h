@@ -7,9 +7,19 @@
 
 namespace pelora {
 
-// The common close of a modal window that stopped game time: a 0.4 s scale to zero (ease-in-back) and fade
-// of the window on real time, then the time scale back to 1, the window's popup flag cleared and the window
-// hidden. Opening restores the window's look. The windows whose own controllers are still to come use it.
+// The look every modal window opens with: a close leaves the window scaled to zero and transparent, so
+// showing it again brings back full size and full opacity (and stops a close still running).
+void RestoreWindowLook(engine::GameObject* window);
+
+// The common close of a modal window: a 0.4 s scale to zero (ease-in-back) and, at the same time, a linear
+// fade of the window's image, both on real time because the opener may have stopped the game clock; `done`
+// runs when the fade completes.
+void PlayWindowClose(engine::GameObject* window, std::function<void()> done);
+
+inline constexpr float kWindowCloseSeconds = 0.4f;
+
+// A window with nothing but a close button (a window whose own controller is still to come): the close
+// above, then the time scale back to 1, the window's popup flag cleared and the window hidden.
 class ModalWindow : public engine::Component {
 public:
     std::function<void()> clearPopupFlag;

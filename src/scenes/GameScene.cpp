@@ -1,9 +1,6 @@
 #include "scenes/GameScene.h"
 
-#include "scenes/SceneKit.h"
-
 #include "app/GlobalObjects.h"
-#include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "capture/flow/CaptureOverlay.h"
 #include "capture/recorder/Record.h"
@@ -11,6 +8,8 @@
 #include "capture/share/ShareControl.h"
 #include "dialogs/InfoController.h"
 #include "dialogs/InfoWindow.h"
+#include "dialogs/SettingController.h"
+#include "dialogs/SettingWindow.h"
 #include "editor/EditorScreen.h"
 #include "editor/GameController.h"
 #include "editor/ItemTemplates.h"
@@ -18,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "storage/browser/SaveLoadController.h"
 #include "storage/browser/SaveLoadWindow.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialWindow.h"
 
 namespace scenes {
 
@@ -48,10 +49,6 @@ void AddCaptureOverlay(GameObject* canvas, GameController* gc) {
     gc->Txt_Recording = overlay.recordingText;
 }
 
-void Flag(bool pelora::Singleton::*flag) {
-    if (pelora::Singleton::instance) pelora::Singleton::instance->*flag = false;
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -63,10 +60,8 @@ void BuildGameScene(engine::Scene& scene) {
     GameController* gc = screen.controller;
 
     pelora::BuildModeWindow(screen.canvas, sounds, gc);
-    gc->GO_WindowSetting = AddWindow(screen.canvas, "GO_WindowSetting", "Settings",
-                                     [] { Flag(&pelora::Singleton::bShowSettingPopup); });
-    gc->GO_WindowTutorial = AddWindow(screen.canvas, "GO_WindowTutorial", "Tutorial",
-                                      [] { Flag(&pelora::Singleton::bShowTutorialPopup); });
+    gc->GO_WindowSetting = pelora::BuildSettingWindow(screen.canvas, sounds)->gameObject();
+    gc->GO_WindowTutorial = pelora::BuildTutorialWindow(screen.canvas, sounds)->gameObject();
     pelora::SaveLoadController* saveLoad = pelora::BuildSaveLoadWindow(screen.canvas, sounds, gc);
     gc->GO_SaveLoad = saveLoad->gameObject();
 

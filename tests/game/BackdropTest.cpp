@@ -28,9 +28,9 @@ const WindowCase kWindows[] = {
      [](testing_support::GameHarness& h, pelora::GameController&) { h.Press("GO_ButtonGameMode"); }},
     {"save/load", "GO_SaveLoad", "SaveLoadController.GO_Panel",
      [](testing_support::GameHarness& h, pelora::GameController&) { FromMenu(h, "OnClickSaveLoad"); }},
-    {"settings", "GO_WindowSetting", "GO_WindowSetting.GO_Panel",
+    {"settings", "GO_WindowSetting", "SettingController.GO_Panel",
      [](testing_support::GameHarness& h, pelora::GameController&) { FromMenu(h, "OnClickSetting"); }},
-    {"tutorial", "GO_WindowTutorial", "GO_WindowTutorial.GO_Panel",
+    {"tutorial", "GO_WindowTutorial", "TutorialController.GO_Panel",
      [](testing_support::GameHarness& h, pelora::GameController&) { FromMenu(h, "OnClickTutorial"); }},
 };
 
@@ -88,13 +88,13 @@ using BackdropClosingTest = GameSceneTest;
 TEST_F(BackdropClosingTest, TheBackdropHidesWithItsWindow) {
     Boot();
     FromMenu(H(), "OnClickSetting");
-    ASSERT_TRUE(H().Shown("GO_WindowSetting.GO_Panel"));
-    H().Press("GO_WindowSetting.OnClickClose");
+    ASSERT_TRUE(H().Shown("SettingController.GO_Panel"));
+    H().Press("SettingController.OnClickClose");
     H().Seconds(0.2);
-    EXPECT_TRUE(H().Shown("GO_WindowSetting.GO_Panel")) << "the closing window still holds the presses";
+    EXPECT_TRUE(H().Shown("SettingController.GO_Panel")) << "the closing window still holds the presses";
     LetWindowClose();
     EXPECT_FALSE(H().Shown("GO_WindowSetting"));
-    EXPECT_FALSE(H().Shown("GO_WindowSetting.GO_Panel"));
+    EXPECT_FALSE(H().Shown("SettingController.GO_Panel"));
     H().Press("Img_Category6");
     EXPECT_EQ(Gc().iCategory, 6);
 }
