@@ -61,6 +61,34 @@ void Player::Press(const engine::GameObject& object) {
     Tap(c.x, c.y);
 }
 
+void Player::Hold(float px, float py) {
+    if (holding_) Release();
+    at_ = {px, py};
+    Vec2 p = Input::ScreenToCanvas(px, py);
+    Input::PointerMove(p);
+    Input::PointerDown(p);
+    holding_ = true;
+    host_.Step();
+}
+
+void Player::MoveTo(float px, float py, int steps) {
+    if (steps < 1) steps = 1;
+    const Vec2 from = at_;
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        at_ = {from.x + (px - from.x) * t, from.y + (py - from.y) * t};
+        Input::PointerMove(Input::ScreenToCanvas(at_.x, at_.y));
+        host_.Step();
+    }
+}
+
+void Player::Release() {
+    if (!holding_) return;
+    holding_ = false;
+    Input::PointerUp(Input::ScreenToCanvas(at_.x, at_.y));
+    host_.Step();
+}
+
 void Player::Type(const std::string& text) {
     Input::TypeText(text);
     host_.Step();

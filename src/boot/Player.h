@@ -24,6 +24,11 @@ public:
     void DragObjects(const engine::GameObject& from, const engine::GameObject& to, int steps = 12);
     // A press and release at the object's centre.
     void Press(const engine::GameObject& object);
+    // The pointer held across calls: down at a point (one frame), moved in steps (one frame each), up.
+    void Hold(float px, float py);
+    void MoveTo(float px, float py, int steps = 12);
+    void Release();
+    bool Holding() const { return holding_; }
     void Type(const std::string& text);
     void Key(const std::string& name);
     void Wait(double seconds);
@@ -36,6 +41,8 @@ public:
 
 private:
     GameHost& host_;
+    bool holding_ = false;
+    engine::Vec2 at_;  // where the held pointer is, in canvas pixels from the top-left
 };
 
 }  // namespace boot

@@ -1,5 +1,6 @@
 #include "boot/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -111,6 +112,20 @@ std::variant<Script, ScriptParseError> ParseScript(const std::string& text) {
         } else if (verb == "press") {
             if (a.size() != 2) return bad("press needs one object name: press OBJECT");
             out.action = PressAction{a[1]};
+        } else if (verb == "hold" || verb == "move") {
+            const bool point = a.size() == 3 && numeric;
+            if (!point && a.size() != 2)
+                return bad(verb + " needs two numbers or one object name: " + verb + " X Y | " + verb +
+                           " OBJECT");
+            const float x = point ? float(nums[0]) : 0, y = point ? float(nums[1]) : 0;
+            const std::string object = point ? std::string() : a[1];
+            if (verb == "hold")
+                out.action = HoldAction{x, y, object};
+            else
+                out.action = MoveAction{x, y, object};
+        } else if (verb == "release") {
+            if (a.size() != 1) return bad("release takes nothing: release");
+            out.action = ReleaseAction{};
         } else if (verb == "type") {
             if (a.size() < 2) return bad("type needs a text: type TEXT");
             out.action = TypeAction{RestOfLine(line, "type")};
@@ -126,8 +141,36 @@ std::variant<Script, ScriptParseError> ParseScript(const std::string& text) {
                     "shown|hidden|missing");
             out.action = WaitAction{nums[0]};
         } else if (verb == "shot") {
-            if (a.size() != 2) return bad("shot needs a file name: shot FILE.png");
-            out.action = ShotAction{a[1]};
+            const auto usage =
+                "shot needs a file name, then a rectangle or object names: shot FILE.png [X Y W H | [W:H] "
+                "OBJECT ...]";
+            if (a.size() < 2) return bad(usage);
+            ShotAction shot{a[1], std::nullopt, {}, 0};
+            const bool rect = a.size() == 6 && std::all_of(a.begin() + 2, a.end(), [](const std::string& w) {
+                                  double v;
+                                  return ToNumber(w, v);
+                              });
+            if (rect) {
+                double v[4];
+                for (int k = 0; k < 4; ++k) ToNumber(a[2 + k], v[k]);
+                if (v[2] <= 0 || v[3] <= 0)
+                    return bad("shot: the rectangle needs a width and a height above 0");
+                shot.rect = std::array<float, 4>{float(v[0]), float(v[1]), float(v[2]), float(v[3])};
+            } else {
+                size_t first = 2;
+                if (a.size() > 3 && a[2].find(':') != std::string::npos) {
+                    const std::string& w = a[2];
+                    double x = 0, y = 0;
+                    const size_t colon = w.find(':');
+                    if (!ToNumber(w.substr(0, colon), x) || !ToNumber(w.substr(colon + 1), y) || x <= 0 ||
+                        y <= 0)
+                        return bad("shot: a shape is two numbers above 0 joined by a colon, such as 3:2");
+                    shot.shape = float(x / y);
+                    first = 3;
+                }
+                shot.objects.assign(a.begin() + first, a.end());
+            }
+            out.action = std::move(shot);
         } else if (verb == "expect") {
             if (a.size() == 3 && ToVisibility(a[2])) {
                 out.action = ExpectVisibilityAction{a[1], *ToVisibility(a[2])};

@@ -1,6 +1,7 @@
 // boot/: starting the game (engine, services, scenes) headless or in a window, and replaying player scripts.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,8 +31,24 @@ struct KeyAction {
 struct WaitAction {
     double seconds;
 };
+// The pointer held down across lines, so that a frame in the middle of a drag can be checked or shot.
+// `object` names the point when it is not empty (the object's centre), else x, y do.
+struct HoldAction {
+    float x = 0, y = 0;
+    std::string object;
+};
+struct MoveAction {
+    float x = 0, y = 0;
+    std::string object;
+};
+struct ReleaseAction {};
+// The whole frame; or the rectangle x, y, w, h of it; or the rectangle around the named objects with a
+// margin, grown to the shape width:height when one is given (a tutorial picture is 3:2).
 struct ShotAction {
     std::string file;
+    std::optional<std::array<float, 4>> rect;
+    std::vector<std::string> objects;
+    float shape = 0;  // width / height; 0 keeps the rectangle's own shape
 };
 enum class Visibility { Shown, Hidden, Missing };
 struct ExpectVisibilityAction {
@@ -50,9 +67,9 @@ struct WaitUntilAction {
 };
 inline constexpr double kWaitUntilLimit = 30;
 
-using ScriptAction =
-    std::variant<TapAction, DragPointsAction, DragObjectsAction, PressAction, TypeAction, KeyAction,
-                 WaitAction, ShotAction, ExpectVisibilityAction, ExpectTextAction, WaitUntilAction>;
+using ScriptAction = std::variant<TapAction, DragPointsAction, DragObjectsAction, PressAction, HoldAction,
+                                  MoveAction, ReleaseAction, TypeAction, KeyAction, WaitAction, ShotAction,
+                                  ExpectVisibilityAction, ExpectTextAction, WaitUntilAction>;
 
 struct ScriptLine {
     int number = 0;  // 1-based line in the file

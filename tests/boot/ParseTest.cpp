@@ -77,6 +77,33 @@ TEST(Script, EveryActionParses) {
     EXPECT_EQ(std::get<ExpectTextAction>(lines[11].action).text, "a\nb \"c\"");
 }
 
+TEST(Script, HeldPointerAndCroppedShotsParse) {
+    auto r = ParseScript(
+        "hold 10 20\n"
+        "move GO_TrashArea\n"
+        "release\n"
+        "hold Image_Pet0\n"
+        "shot a.png 0 640 720 480\n"
+        "shot b.png 3:2 GO_SideMenu Img_Skin0\n"
+        "shot c.png GO_MenuClothes\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(r)) << std::get<ScriptParseError>(r).message;
+    const auto& lines = std::get<Script>(r).lines;
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(std::get<HoldAction>(lines[0].action).y, 20);
+    EXPECT_EQ(std::get<MoveAction>(lines[1].action).object, "GO_TrashArea");
+    EXPECT_TRUE(std::holds_alternative<ReleaseAction>(lines[2].action));
+    EXPECT_EQ(std::get<HoldAction>(lines[3].action).object, "Image_Pet0");
+    const auto& rect = std::get<ShotAction>(lines[4].action);
+    ASSERT_TRUE(rect.rect.has_value());
+    EXPECT_EQ((*rect.rect)[3], 480);
+    const auto& shaped = std::get<ShotAction>(lines[5].action);
+    EXPECT_FLOAT_EQ(shaped.shape, 1.5f);
+    EXPECT_EQ(shaped.objects, (std::vector<std::string>{"GO_SideMenu", "Img_Skin0"}));
+    const auto& plain = std::get<ShotAction>(lines[6].action);
+    EXPECT_EQ(plain.shape, 0.0f);
+    EXPECT_EQ(plain.objects, (std::vector<std::string>{"GO_MenuClothes"}));
+}
+
 TEST(Script, FaultsNameTheirLine) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"tap 1\n", 1},
@@ -88,6 +115,11 @@ TEST(Script, FaultsNameTheirLine) {
         {"wait until X\n", 1},
         {"wait until X there\n", 1},
         {"wait X shown\n", 1},
+        {"hold\n", 1},
+        {"release now\n", 1},
+        {"move 1 2 3\n", 1},
+        {"shot a.png 0 0 0 10\n", 1},
+        {"shot a.png 3:0 X\n", 1},
     };
     for (const auto& [text, line] : cases) {
         auto r = ParseScript(text);
