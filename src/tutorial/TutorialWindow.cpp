@@ -37,7 +37,7 @@ TutorialController* BuildTutorialWindow(GameObject* canvas, SoundsController* so
     tutorial->GO_Window = window;
 
     tutorial->Txt_Title =
-        AddLabel(window, "Txt_Title", {0, 485}, {490, 80}, 34, engine::TextAlign::MiddleCenter);
+        AddLabel(window, "Txt_Title", {0, 485}, {466, 80}, 34, engine::TextAlign::MiddleCenter);
     // One line: a long title is set smaller rather than broken.
     tutorial->Txt_Title->wrap = false;
     kit::ImageButton(window, "TutorialController.OnClickClose", {288, 498}, {76, 76},

@@ -857,7 +857,8 @@ SurfacePtr Other(const Pack& pack, int i) {
 
 }  // namespace
 
-bool WriteUi(const Pack& pack, const std::filesystem::path& out, std::map<int, SurfacePtr>& sprites) {
+bool WriteUi(const Pack& pack, const std::filesystem::path& out) {
+    std::map<int, SurfacePtr> sprites;
     for (int c = 0; c < items::kCategoryCount; ++c) {
         sprites[ui::TabOff(c)] = Tab(pack, c, false);
         sprites[ui::TabOn(c)] = Tab(pack, c, true);

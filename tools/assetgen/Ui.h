@@ -8,8 +8,7 @@
 #include "Pack.h"
 
 namespace assetgen {
-// Draws every "UI/UI" sprite; fills `ui` (index -> picture) for the tutorial pictures.
-bool WriteUi(const Pack& pack, const std::filesystem::path& out, std::map<int, SurfacePtr>& ui);
+// Draws every "UI/UI" sprite into its sheet.
+bool WriteUi(const Pack& pack, const std::filesystem::path& out);
 bool WriteBody(Pack& pack, const std::filesystem::path& out);
-bool WriteTutorial(const Pack& pack, const std::map<int, SurfacePtr>& ui, const std::filesystem::path& out);
 }  // namespace assetgen

@@ -1,5 +1,6 @@
-// assetgen: draws the default asset pack (tables, item pictures, animations, sheets, UI, tutorial pictures,
-// music and sounds) deterministically into a folder; optionally writes contact sheets or checks a pack.
+// assetgen: draws the default asset pack (tables, item pictures, animations, sheets, UI, music and sounds)
+// deterministically into a folder; optionally writes contact sheets or checks a pack. The tutorial pictures
+// are drawn later by the game itself (src/tutorial/pictures).
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -53,15 +54,12 @@ int main(int argc, char** argv) {
     }
     bool ok = WriteItems(pack, out);
     ok &= WriteBody(pack, out);
-    std::map<int, SurfacePtr> ui;
-    ok &= WriteUi(pack, out, ui);
-    ok &= WriteTutorial(pack, ui, out);
+    ok &= WriteUi(pack, out);
     ok &= WriteSceneArt(pack, out);
     ok &= WriteAudio(out);
     if (!contact.empty()) ok &= WriteContactSheets(pack, contact);
     // Release the font caches so leak checkers see a clean exit.
     pack = Pack{};
-    ui.clear();
     cairo_debug_reset_static_data();
     FcFini();
     if (!ok) {
