@@ -99,7 +99,7 @@ void ReviewController::CallbackShowOff() {
 void ReviewController::OpenStorePage() {
     engine::Platform* platform = engine::CurrentPlatform();
     if (!platform) return;
-    auto status = platform->OpenLink(kStorePageLink);
+    auto status = platform->OpenLink(StoreLinks{}.gamePage);
     if (!status.Ok()) engine::Log::Error("review: the store page could not be opened: " + status.error);
 }
 
