@@ -31,7 +31,12 @@ namespace {
 // capture switched on only while a movie is made.
 void AddRecorder(engine::Scene& scene, GameController* gc) {
     GameObject* o = scene.CreateObject("R_Movie", engine::RenderLayer::World);
-    o->AddComponent<capture::GIFElement>()->GC_Controller = gc;
+    auto* element = o->AddComponent<capture::GIFElement>();
+    element->GC_Controller = gc;
+    // The game's movies use the record's defaults except the worker's priority: raised (where the system
+    // permits it) the encoder on every core held frames of the movie-saved message back by up to 0.6 s and
+    // saved no faster than at the normal priority (bench/game, BM_MoviePressToSavedMessage).
+    element->gifSettings.WorkerPriority = capture::ThreadPriority::Normal;
     gc->R_Movie = o->AddComponent<capture::Recorder>();
     gc->R_Movie->SetEnabled(false);
     o->AddComponent<capture::Record>();
