@@ -3,7 +3,6 @@
 #include "app/LayoutKit.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Renderer.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 
 namespace pelora {
@@ -21,24 +20,6 @@ void PlayWindowClose(engine::GameObject* window, std::function<void()> done) {
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
         .OnComplete(std::move(done));
-}
-
-void ModalWindow::OnEnable() {
-    closing_ = false;
-    RestoreWindowLook(gameObject());
-}
-
-void ModalWindow::OnClickClose() {
-    if (closing_) return;
-    closing_ = true;
-    PlayWindowClose(gameObject(), [this] { CallbackShowOff(); });
-}
-
-void ModalWindow::CallbackShowOff() {
-    engine::Time::SetTimeScale(1);
-    if (clearPopupFlag) clearPopupFlag();
-    closing_ = false;
-    gameObject()->SetActive(false);
 }
 
 BackdropFollower::~BackdropFollower() {

@@ -18,20 +18,6 @@ void PlayWindowClose(engine::GameObject* window, std::function<void()> done);
 
 inline constexpr float kWindowCloseSeconds = 0.4f;
 
-// A window with nothing but a close button (a window whose own controller is still to come): the close
-// above, then the time scale back to 1, the window's popup flag cleared and the window hidden.
-class ModalWindow : public engine::Component {
-public:
-    std::function<void()> clearPopupFlag;
-
-    void OnEnable() override;
-    void OnClickClose();
-    void CallbackShowOff();
-
-private:
-    bool closing_ = false;
-};
-
 namespace kit {
 class DestroyNotice;
 }

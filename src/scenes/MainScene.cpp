@@ -3,15 +3,17 @@
 #include "app/LayoutKit.h"
 #include "app/MenuController.h"
 #include "app/MenuPanels.h"
-#include "app/Singleton.h"
 #include "app/SoundsController.h"
+#include "dialogs/ReviewController.h"
+#include "dialogs/ReviewWindow.h"
+#include "dialogs/SettingController.h"
+#include "dialogs/SettingWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "items/UiSprites.h"
 #include "publisher/tool/DebugElements.h"
-#include "publisher/tool/KvPlayerPrefs.h"
 #include "publisher/tool/MultiTap5Button.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/SceneKit.h"
@@ -88,12 +90,6 @@ void AddDebugElements(GameObject* home) {
     version->AddComponent<KVTOOL::DebugActive>();
 }
 
-std::function<void()> ClearsFlag(bool pelora::Singleton::*flag) {
-    return [flag] {
-        if (pelora::Singleton::instance) pelora::Singleton::instance->*flag = false;
-    };
-}
-
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -110,13 +106,10 @@ void BuildMainScene(engine::Scene& scene) {
     AddDebugElements(home);
     AddTopBar(canvas);
 
-    // HOOK (settings and review windows): the placeholders below give way to the settings window's and the
-    // review prompt's own builders, and the vibration switch to the settings window's, once those exist.
-    menu->Settings =
-        AddWindow(canvas, "Settings", "Settings", ClearsFlag(&pelora::Singleton::bShowSettingPopup));
-    menu->GO_WindowReview =
-        AddWindow(canvas, "GO_WindowReview", "Review", ClearsFlag(&pelora::Singleton::bShowReviewPopup));
-    menu->vibrationOn = [] { return KVTOOL::KvPlayerPrefs::GetInt("ZHENDONG", 0) == 0; };
+    // The settings window and the review prompt are built shown; the menu hides them at its start.
+    menu->Settings = pelora::BuildSettingWindow(canvas, sounds, "Settings")->gameObject();
+    menu->GO_WindowReview = pelora::BuildReviewWindow(canvas, sounds)->gameObject();
+    menu->vibrationOn = [] { return pelora::SettingController::ZhenDongState(); };
 }
 
 }  // namespace scenes

@@ -1,11 +1,9 @@
 #include "scenes/SceneKit.h"
 
 #include "app/LayoutKit.h"
-#include "dialogs/ModalWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
-#include "items/UiSprites.h"
 
 namespace scenes {
 
@@ -27,21 +25,6 @@ GameObject* AddPicture(GameObject* parent, const std::string& name, const std::s
     auto* image = pelora::kit::AddImage(o, engine::Resources::LoadSprite(sprite));
     image->SetNativeSize();
     return o;
-}
-
-GameObject* AddWindow(GameObject* canvas, const char* name, const char* title,
-                      std::function<void()> clearFlag) {
-    namespace ui = items::ui;
-    namespace kit = pelora::kit;
-    GameObject* window = kit::Object(canvas, name, {0, 60}, {620, 820});
-    kit::AddImage(window, kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
-    pelora::AddBackdrop(window, std::string(name) + ".GO_Panel");
-    kit::AddText(kit::Object(window, "Title", {0, 340}, {520, 80}), title, 40);
-    auto* modal = window->AddComponent<pelora::ModalWindow>();
-    modal->clearPopupFlag = std::move(clearFlag);
-    kit::ImageButton(window, std::string(name) + ".OnClickClose", {250, 350}, {80, 80},
-                     kit::UISprite(ui::kClose), [modal] { modal->OnClickClose(); });
-    return window;
 }
 
 }  // namespace scenes

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,10 +19,5 @@ engine::GameObject* AddCanvas(engine::Scene& scene, const std::string& backgroun
 // A picture of the pack at its native size.
 engine::GameObject* AddPicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                engine::Vec2 position);
-
-// A window whose own controller comes with another part of the game: a titled panel with a close button,
-// hidden at start; closing it clears its popup flag.
-engine::GameObject* AddWindow(engine::GameObject* canvas, const char* name, const char* title,
-                              std::function<void()> clearFlag);
 
 }  // namespace scenes

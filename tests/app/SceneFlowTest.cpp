@@ -110,6 +110,19 @@ TEST(SceneFlow, PlayDoesNotVibrateWhenThePlayerSwitchedVibrationOff) {
     EXPECT_FALSE(game.Log().Contains("震动"));
 }
 
+TEST(SceneFlow, TheMainMenusSettingsSwitchVibrationOffForPlay) {
+    GameHarness game(InScene("02.Main"));
+    game.Frames(1);
+    game.Press("OnClickSetting");
+    game.Press("B_ZhenDong");
+    game.Press("SettingController.OnClickClose");
+    game.Seconds(0.5);
+    EXPECT_FALSE(game.Shown("Settings"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    game.Press("OnClickPlay");
+    EXPECT_EQ(game.Publisher().Count("ShockPhone"), 0u);
+}
+
 TEST(SceneFlow, TheLoadingBarReachesOneExactlyWhenTheEditorMayActivate) {
     GameHarness game(InScene("03.Loading"));
     auto* bar = game.Object("Sli_Loading").GetComponent<engine::Slider>();
@@ -215,7 +228,7 @@ TEST(SceneFlow, TheMainMenuOpensTheReviewAndSettingsWindowsWithTheClockStopped) 
     EXPECT_TRUE(game.Shown("GO_WindowReview"));
     EXPECT_TRUE(s->GetShowReviewPopup());
     EXPECT_EQ(engine::Time::TimeScale(), 0);
-    game.Press("GO_WindowReview.OnClickClose");
+    game.Press("ReviewController.OnClickClose");
     game.Seconds(0.5);
     EXPECT_FALSE(game.Shown("GO_WindowReview"));
     EXPECT_FALSE(s->GetShowReviewPopup());
@@ -225,7 +238,7 @@ TEST(SceneFlow, TheMainMenuOpensTheReviewAndSettingsWindowsWithTheClockStopped) 
     EXPECT_TRUE(game.Shown("Settings"));
     EXPECT_TRUE(s->GetShowSettingPopup());
     EXPECT_EQ(engine::Time::TimeScale(), 0);
-    game.Press("Settings.OnClickClose");
+    game.Press("SettingController.OnClickClose");
     game.Seconds(0.5);
     EXPECT_FALSE(s->GetShowSettingPopup());
     EXPECT_EQ(engine::Time::TimeScale(), 1);
