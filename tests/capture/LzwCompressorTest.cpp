@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GifTestSupport.h"
+#include "ReferenceLzw.h"
 
 namespace {
 
@@ -88,6 +89,38 @@ TEST(LzwCompressor, SubBlocksHold254BytesExceptTheLast) {
     for (size_t i = 0; i + 1 < trace.SubBlockSizes.size(); ++i) ASSERT_EQ(trace.SubBlockSizes[i], 254u) << i;
     EXPECT_GE(trace.SubBlockSizes.back(), 1u);
     EXPECT_LE(trace.SubBlockSizes.back(), 254u);
+}
+
+// The compressor writes exactly the bytes of the step-by-step reference: whatever strings the images make,
+// wherever the code width grows or the table clears, however the last sub-block ends.
+TEST(LzwCompressor, WritesTheReferenceBytes) {
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> indices;
+    };
+    std::vector<Case> cases = {
+        {"no pixels", {}},
+        {"one pixel", {200}},
+        {"constant", std::vector<uint8_t>(116480, 9)},
+        {"noise", RandomIndices(116480, 21)},
+        {"two levels", RandomIndices(90000, 4, 2)},
+        {"sixteen levels", RandomIndices(90000, 8, 16)},
+    };
+    std::vector<uint8_t> gradient;
+    for (int y = 0; y < 455; ++y)
+        for (int x = 0; x < 256; ++x) gradient.push_back(static_cast<uint8_t>((x / 3 + y / 5) % 256));
+    cases.push_back({"gradient", gradient});
+    // Short images of every length around the first width changes and the first clear.
+    for (const size_t length : {2, 3, 255, 256, 257, 510, 511, 512, 513, 3838, 3839, 3840, 3841, 7681}) {
+        cases.push_back(
+            {"noise of " + std::to_string(length), RandomIndices(length, static_cast<uint32_t>(length))});
+    }
+    for (const Case& c : cases) {
+        const auto width = static_cast<int32_t>(c.indices.size());
+        std::vector<uint8_t> expected;
+        giftest::ReferenceLzw(width, 1, c.indices, 8).Encode(expected);
+        EXPECT_EQ(Compress(width, 1, c.indices), expected) << c.name;
+    }
 }
 
 }  // namespace

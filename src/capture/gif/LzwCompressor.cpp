@@ -1,155 +1,131 @@
 #include "capture/gif/LzwCompressor.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace capture {
 
+namespace {
+
+// A slot holds (string key << 12 | code); keys are 20 bits (index << 12 | prefix code).
+constexpr uint32_t kEmptySlot = 0xFFFFFFFFu;
+constexpr int32_t kTableBits = 14;
+constexpr uint32_t kTableSize = 1u << kTableBits;
+
+// Codes packed least significant bit first into a 64-bit accumulator; every code stores the accumulator's
+// low word and keeps the bits of an unfinished byte. The buffer must have 8 bytes to spare past the data.
+class CodeWriter {
+public:
+    explicit CodeWriter(uint8_t* data) : m_Start(data), m_At(data) {}
+
+    void Put(uint32_t code, int32_t width) {
+        m_Bits |= static_cast<uint64_t>(code) << m_Count;
+        m_Count += width;
+        std::memcpy(m_At, &m_Bits, sizeof m_Bits);
+        const int32_t whole = m_Count >> 3;
+        m_At += whole;
+        m_Bits >>= 8 * whole;
+        m_Count &= 7;
+    }
+
+    // The last partial byte, if any; returns the bytes written in all.
+    size_t Finish() {
+        if (m_Count > 0) *m_At++ = static_cast<uint8_t>(m_Bits);
+        return static_cast<size_t>(m_At - m_Start);
+    }
+
+private:
+    uint8_t* m_Start;
+    uint8_t* m_At;
+    uint64_t m_Bits = 0;
+    int32_t m_Count = 0;
+};
+
+}  // namespace
+
 LzwCompressor::LzwCompressor(int32_t width, int32_t height, std::span<const uint8_t> indices,
                              int32_t colorDepth)
-    : m_Width(width), m_Height(height), m_Indices(indices), m_InitCodeSize(std::max(2, colorDepth)) {}
+    : m_Indices(indices.first(std::min(indices.size(), static_cast<size_t>(std::max(0, width)) *
+                                                           static_cast<size_t>(std::max(0, height))))),
+      m_InitCodeSize(std::max(2, colorDepth)) {}
 
 void LzwCompressor::Encode(std::vector<uint8_t>& out) {
+    // At most one code per index, plus the clear codes, the last string and the end code; 12 bits each.
+    const size_t codes = m_Indices.size() + m_Indices.size() / 3838 + 4;
+    std::unique_ptr<uint8_t[]> data(new uint8_t[codes * 3 / 2 + 16]);
+    const size_t length = Compress(data.get());
+
+    out.reserve(out.size() + 2 + length + length / kPacketLimit + 1);
     out.push_back(static_cast<uint8_t>(m_InitCodeSize));
-    m_Remaining = std::min(m_Indices.size(), static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
-    m_CurPixel = 0;
-    Compress(m_InitCodeSize + 1, out);
+    for (size_t at = 0; at < length; at += kPacketLimit) {
+        const size_t count = std::min<size_t>(kPacketLimit, length - at);
+        out.push_back(static_cast<uint8_t>(count));
+        out.insert(out.end(), data.get() + at, data.get() + at + count);
+    }
     out.push_back(0);  // block terminator
 }
 
-int32_t LzwCompressor::NextPixel() {
-    if (m_Remaining == 0) return kEndOfInput;
-    --m_Remaining;
-    return m_Indices[m_CurPixel++];
-}
-
-void LzwCompressor::Compress(int32_t initBits, std::vector<uint8_t>& out) {
-    m_InitBits = initBits;
-    m_ClearFlag = false;
-    m_NumBits = m_InitBits;
-    m_MaxCode = MaxCode(m_NumBits);
-    m_ClearCode = 1 << (initBits - 1);
-    m_EndCode = m_ClearCode + 1;
-    m_FreeEntry = m_ClearCode + 2;
-    m_PacketCount = 0;
-
-    int32_t ent = NextPixel();
-    if (ent == kEndOfInput) {  // no pixels: an empty code stream
-        ClearHash();
-        Output(m_ClearCode, out);
-        Output(m_EndCode, out);
-        return;
-    }
-
-    int32_t hashShift = 0;
-    for (int32_t fcode = kHashSize; fcode < 65536; fcode *= 2) ++hashShift;
-    hashShift = 8 - hashShift;
-
-    ClearHash();
-    Output(m_ClearCode, out);
-
-    // The loop works on local copies: Output may grow `out`, which the compiler can't tell from the tables.
-    int32_t* const keys = m_HashKeys.data();
-    int32_t* const codes = m_Codes.data();
-    const uint8_t* pixel = m_Indices.data() + m_CurPixel;
-    const uint8_t* const end = pixel + m_Remaining;
-    m_CurPixel += m_Remaining;
-    m_Remaining = 0;
-    for (; pixel != end; ++pixel) {
-        const int32_t c = *pixel;
-        const int32_t fcode = (c << kMaxBits) + ent;
-        int32_t i = (c << hashShift) ^ ent;
-        if (keys[i] == fcode) {
-            ent = codes[i];
-            continue;
-        }
-        if (keys[i] >= 0) {
-            // Secondary probe (after G. Knott): walk down by a fixed displacement until a hit or a hole.
-            const int32_t disp = i == 0 ? 1 : kHashSize - i;
-            bool found = false;
-            do {
-                i -= disp;
-                if (i < 0) i += kHashSize;
-                if (keys[i] == fcode) {
-                    found = true;
-                    break;
-                }
-            } while (keys[i] >= 0);
-            if (found) {
-                ent = codes[i];
-                continue;
+size_t LzwCompressor::Compress(uint8_t* data) {
+    const int32_t initBits = m_InitCodeSize + 1;
+    const uint32_t clearCode = 1u << (initBits - 1);
+    const uint32_t endCode = clearCode + 1;
+    int32_t width = initBits;
+    uint32_t maxCode = (1u << width) - 1;
+    uint32_t freeEntry = clearCode + 2;
+    bool clearPending = false;
+    CodeWriter writer(data);
+    // After each code the width grows once the next free code no longer fits, or goes back to the start
+    // after a clear.
+    auto put = [&](uint32_t code) {
+        writer.Put(code, width);
+        if (freeEntry > maxCode || clearPending) {
+            if (clearPending) {
+                width = initBits;
+                maxCode = (1u << width) - 1;
+                clearPending = false;
+            } else {
+                ++width;
+                maxCode = width == kMaxBits ? kMaxMaxCode : (1u << width) - 1;
             }
         }
-        Output(ent, out);
-        ent = c;
-        if (m_FreeEntry < kMaxMaxCode) {
-            codes[i] = m_FreeEntry++;
-            keys[i] = fcode;
+    };
+
+    std::vector<uint32_t> table(kTableSize, kEmptySlot);
+    put(clearCode);
+    if (m_Indices.empty()) {  // no pixels: an empty code stream
+        put(endCode);
+        return writer.Finish();
+    }
+
+    uint32_t prefix = m_Indices[0];
+    for (size_t n = 1; n < m_Indices.size(); ++n) {
+        const uint32_t c = m_Indices[n];
+        const uint32_t key = c << kMaxBits | prefix;
+        uint32_t i = (key * 0x9E3779B1u) >> (32 - kTableBits);
+        uint32_t slot = table[i];
+        while (slot != kEmptySlot && slot >> kMaxBits != key) {
+            i = (i + 1) & (kTableSize - 1);
+            slot = table[i];
+        }
+        if (slot != kEmptySlot) {
+            prefix = slot & (kMaxMaxCode - 1);
+            continue;
+        }
+        put(prefix);
+        prefix = c;
+        if (freeEntry < kMaxMaxCode) {
+            table[i] = key << kMaxBits | freeEntry++;
         } else {
-            ClearBlock(out);
+            std::fill(table.begin(), table.end(), kEmptySlot);
+            freeEntry = clearCode + 2;
+            clearPending = true;
+            put(clearCode);
         }
     }
-    Output(ent, out);
-    Output(m_EndCode, out);
-}
-
-void LzwCompressor::ClearHash() {
-    std::fill(m_HashKeys.begin(), m_HashKeys.end(), -1);
-}
-
-void LzwCompressor::ClearBlock(std::vector<uint8_t>& out) {
-    ClearHash();
-    m_FreeEntry = m_ClearCode + 2;
-    m_ClearFlag = true;
-    Output(m_ClearCode, out);
-}
-
-void LzwCompressor::Output(int32_t code, std::vector<uint8_t>& out) {
-    m_Accum &= kMasks[m_AccumBits];
-    if (m_AccumBits > 0) {
-        m_Accum |= code << m_AccumBits;
-    } else {
-        m_Accum = code;
-    }
-    m_AccumBits += m_NumBits;
-    while (m_AccumBits >= 8) {
-        CharOut(static_cast<uint8_t>(m_Accum & 0xFF), out);
-        m_Accum >>= 8;
-        m_AccumBits -= 8;
-    }
-
-    // Widen the codes once the next entry no longer fits, or go back to the initial width after a clear.
-    if (m_FreeEntry > m_MaxCode || m_ClearFlag) {
-        if (m_ClearFlag) {
-            m_NumBits = m_InitBits;
-            m_MaxCode = MaxCode(m_NumBits);
-            m_ClearFlag = false;
-        } else {
-            ++m_NumBits;
-            m_MaxCode = m_NumBits == kMaxBits ? kMaxMaxCode : MaxCode(m_NumBits);
-        }
-    }
-
-    if (code == m_EndCode) {
-        while (m_AccumBits > 0) {
-            CharOut(static_cast<uint8_t>(m_Accum & 0xFF), out);
-            m_Accum >>= 8;
-            m_AccumBits -= 8;
-        }
-        FlushPacket(out);
-    }
-}
-
-void LzwCompressor::CharOut(uint8_t c, std::vector<uint8_t>& out) {
-    m_Packet[m_PacketCount++] = c;
-    if (m_PacketCount >= kPacketLimit) FlushPacket(out);
-}
-
-void LzwCompressor::FlushPacket(std::vector<uint8_t>& out) {
-    if (m_PacketCount > 0) {
-        out.push_back(static_cast<uint8_t>(m_PacketCount));
-        out.insert(out.end(), m_Packet.begin(), m_Packet.begin() + m_PacketCount);
-        m_PacketCount = 0;
-    }
+    put(prefix);
+    put(endCode);
+    return writer.Finish();
 }
 
 }  // namespace capture

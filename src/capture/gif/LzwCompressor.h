@@ -8,13 +8,17 @@
 
 namespace capture {
 
-// The hash-table compressor of the Unix compress lineage, with open addressing in a fixed table.
-// Every image gets its own compressor; Encode appends the complete image data to `out`.
+// The compressor of the Unix compress lineage: codes 9 to 12 bits wide, a clear code once 4096 codes are
+// taken, data in sub-blocks of 254 bytes. Every image gets its own compressor; Encode appends the complete
+// image data to `out`.
+//
+// The codes written depend only on which strings the table holds, never on where it holds them, so the
+// table is laid out for speed rather than as that lineage's 5003 slots: 16384 slots of one 32-bit word
+// (string and code), found by a multiplicative hash with linear probing, at most a quarter full. Codes are
+// packed into a 64-bit accumulator and stored a word at a time before the bytes are cut into sub-blocks.
 class LzwCompressor {
 public:
-    static constexpr int32_t kEndOfInput = -1;
     static constexpr int32_t kMaxBits = 12;
-    static constexpr int32_t kHashSize = 5003;  // about 80% occupancy when the table is full
     static constexpr int32_t kMaxMaxCode = 1 << kMaxBits;
     static constexpr int32_t kPacketLimit = 254;
 
@@ -24,39 +28,11 @@ public:
     void Encode(std::vector<uint8_t>& out);
 
 private:
-    void Compress(int32_t initBits, std::vector<uint8_t>& out);
-    void Output(int32_t code, std::vector<uint8_t>& out);
-    void ClearBlock(std::vector<uint8_t>& out);
-    void ClearHash();
-    void CharOut(uint8_t c, std::vector<uint8_t>& out);
-    void FlushPacket(std::vector<uint8_t>& out);
-    int32_t NextPixel();
-    static int32_t MaxCode(int32_t bits) { return (1 << bits) - 1; }
+    // Appends the code stream (without sub-blocks) at `data`; returns the bytes written.
+    size_t Compress(uint8_t* data);
 
-    int32_t m_Width;
-    int32_t m_Height;
     std::span<const uint8_t> m_Indices;
     int32_t m_InitCodeSize;
-    size_t m_Remaining = 0;
-    size_t m_CurPixel = 0;
-
-    int32_t m_NumBits = 0;  // current code width
-    int32_t m_MaxCode = 0;  // largest code at the current width
-    std::vector<int32_t> m_HashKeys = std::vector<int32_t>(kHashSize);
-    std::vector<int32_t> m_Codes = std::vector<int32_t>(kHashSize);
-    int32_t m_FreeEntry = 0;
-    bool m_ClearFlag = false;
-    int32_t m_InitBits = 0;
-    int32_t m_ClearCode = 0;
-    int32_t m_EndCode = 0;
-
-    int32_t m_Accum = 0;
-    int32_t m_AccumBits = 0;
-    static constexpr std::array<int32_t, 17> kMasks = {0x0000, 0x0001, 0x0003, 0x0007, 0x000F, 0x001F,
-                                                       0x003F, 0x007F, 0x00FF, 0x01FF, 0x03FF, 0x07FF,
-                                                       0x0FFF, 0x1FFF, 0x3FFF, 0x7FFF, 0xFFFF};
-    std::array<uint8_t, 256> m_Packet{};
-    int32_t m_PacketCount = 0;
 };
 
 }  // namespace capture
