@@ -145,19 +145,21 @@ TEST(GifTraining, WatermarkIsNotLearned) {
     EXPECT_NE(a.Frames[0].Indices, b.Frames[0].Indices);
 }
 
-// Threads code frames out of order and each keeps its own colour cache; the file must not show it.
-TEST(GifDeterminism, SameBytesWhateverTheThreadsTheCacheOrTheRun) {
+// Threads code frames out of order and each keeps its own palette lookup; the file must not show it, nor
+// which lookup kernel ran.
+TEST(GifDeterminism, SameBytesWhateverTheThreadsTheKernelOrTheRun) {
     const std::vector<GifFrame> movie = synthetic::MakeFigureMovie(128, 228, 21);
     const GifFrame mark = giftest::NoiseFrame(40, 24, 9);
     for (const int32_t framesPerSample : {6, 0}) {
-        auto encode = [&](int32_t threads, bool cache, std::vector<int32_t>* progress) {
+        using Kernel = capture::PaletteLookup::Kernel;
+        auto encode = [&](int32_t threads, Kernel kernel, std::vector<int32_t>* progress) {
             std::ostringstream out;
             capture::GifEncoder encoder(0, 70);
             encoder.SetDelay(67);
             encoder.SetWatermark(&mark);
             encoder.SetFramesPerColorSample(framesPerSample);
             encoder.SetThreadCount(threads);
-            encoder.SetUseColorCache(cache);
+            encoder.SetLookupKernel(kernel);
             EXPECT_TRUE(encoder.Start(&out).Ok());
             EXPECT_TRUE(encoder.BuildGlobalPalette(movie).Ok());
             EXPECT_TRUE(encoder
@@ -170,7 +172,7 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheCacheOrTheRun) {
             EXPECT_TRUE(encoder.Finish().Ok());
             return out.str();
         };
-        // The frame-by-frame path without any cache is the reference.
+        // The frame-by-frame path with the portable kernel is the reference.
         std::string reference;
         {
             std::ostringstream out;
@@ -178,7 +180,7 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheCacheOrTheRun) {
             encoder.SetDelay(67);
             encoder.SetWatermark(&mark);
             encoder.SetFramesPerColorSample(framesPerSample);
-            encoder.SetUseColorCache(false);
+            encoder.SetLookupKernel(Kernel::Portable);
             ASSERT_TRUE(encoder.Start(&out).Ok());
             ASSERT_TRUE(encoder.BuildGlobalPalette(movie).Ok());
             for (const GifFrame& frame : movie) ASSERT_TRUE(encoder.AddFrame(frame).Ok());
@@ -186,16 +188,17 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheCacheOrTheRun) {
             reference = out.str();
         }
         for (const int32_t threads : {1, 2, 3, 8, 0}) {
-            for (const bool cache : {true, false}) {
+            for (const Kernel kernel : {Kernel::Avx2, Kernel::Portable}) {
                 std::vector<int32_t> progress;
-                EXPECT_TRUE(encode(threads, cache, &progress) == reference)
-                    << threads << " threads, cache " << cache << ", frames per sample " << framesPerSample;
+                EXPECT_TRUE(encode(threads, kernel, &progress) == reference)
+                    << threads << " threads, " << (kernel == Kernel::Avx2 ? "AVX2" : "portable")
+                    << " kernel, frames per sample " << framesPerSample;
                 std::vector<int32_t> inOrder(movie.size());
                 for (size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = static_cast<int32_t>(i);
                 EXPECT_EQ(progress, inOrder);
             }
         }
-        EXPECT_TRUE(encode(8, true, nullptr) == reference) << "second run";
+        EXPECT_TRUE(encode(8, Kernel::Avx2, nullptr) == reference) << "second run";
     }
 }
 

@@ -19,12 +19,25 @@ int32_t FirstMinimum(const std::array<int32_t, ColorQuantizer::kNetSize>& values
 }  // namespace
 
 ColorQuantizer::ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor)
-    : m_Picture(bytes), m_LengthCount(static_cast<int32_t>(bytes.size())), m_SampleFactor(sampleFactor) {
+    : m_Picture(bytes), m_LengthCount(static_cast<int64_t>(bytes.size())), m_SampleFactor(sampleFactor) {
     for (int32_t i = 0; i < kNetSize; ++i) {
         m_Channel0[i] = m_Channel1[i] = m_Channel2[i] = (i << (kNetBiasShift + 8)) / kNetSize;
         m_Freq[i] = kIntBias / kNetSize;
         m_Bias[i] = 0;
     }
+}
+
+ColorQuantizer ColorQuantizer::ForPalette(const std::array<uint8_t, kPaletteBytes>& palette) {
+    ColorQuantizer quantizer({}, 1);
+    for (int32_t i = 0; i < kNetSize; ++i) {
+        quantizer.m_Channel0[i] = palette[3 * i] << kNetBiasShift;
+        quantizer.m_Channel1[i] = palette[3 * i + 1] << kNetBiasShift;
+        quantizer.m_Channel2[i] = palette[3 * i + 2] << kNetBiasShift;
+    }
+    quantizer.UnbiasNet();
+    quantizer.BuildIndex();
+    quantizer.BuildPalette();
+    return quantizer;
 }
 
 std::array<uint8_t, ColorQuantizer::kPaletteBytes> ColorQuantizer::Process() {
@@ -46,10 +59,10 @@ void ColorQuantizer::Learn() {
     if (m_LengthCount < kMinPictureBytes) m_SampleFactor = 1;
     m_AlphaDec = 30 + ((m_SampleFactor - 1) / 3);
     const uint8_t* p = m_Picture.data();
-    int32_t pix = 0;
-    const int32_t lim = m_LengthCount;
-    const int32_t samplePixels = m_LengthCount / (3 * m_SampleFactor);
-    int32_t delta = samplePixels / kLearningCycles;
+    int64_t pix = 0;
+    const int64_t lim = m_LengthCount;
+    const int64_t samplePixels = m_LengthCount / (3 * m_SampleFactor);
+    int64_t delta = samplePixels / kLearningCycles;
     if (delta == 0) delta = 1;
     int32_t alpha = kInitAlpha;
     int32_t radius = kInitRadius;
@@ -59,7 +72,7 @@ void ColorQuantizer::Learn() {
     ComputeRadPower(alpha, rad);
 
     // A step through the picture that is prime to its length visits pixels spread over the whole buffer.
-    int32_t step;
+    int64_t step;
     if (m_LengthCount < kMinPictureBytes) {
         step = 3;
     } else if (m_LengthCount % kPrime1 != 0) {
@@ -72,7 +85,7 @@ void ColorQuantizer::Learn() {
         step = 3 * kPrime4;
     }
 
-    for (int32_t i = 0; i < samplePixels;) {
+    for (int64_t i = 0; i < samplePixels;) {
         const int32_t c0 = p[pix + 0] << kNetBiasShift;
         const int32_t c1 = p[pix + 1] << kNetBiasShift;
         const int32_t c2 = p[pix + 2] << kNetBiasShift;

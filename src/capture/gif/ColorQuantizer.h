@@ -43,9 +43,13 @@ public:
 
     static constexpr int32_t kPaletteBytes = 3 * kNetSize;
 
-    // `bytes` (count = bytes.size(), a multiple of 3) must stay alive until Process returns.
+    // `bytes` (count = bytes.size(), a multiple of 3, any size) must stay alive until Process returns.
     // `sampleFactor` 1 visits every pixel; larger factors sample fewer pixels (1..100 in this system).
     ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor);
+
+    // A quantizer whose network is `palette` as given (entry k is neuron k), indexed and ready to Map as if
+    // it had been learned: for checking lookups on palettes of a particular shape.
+    static ColorQuantizer ForPalette(const std::array<uint8_t, kPaletteBytes>& palette);
 
     // Learns the palette; returns 256 entries of three channels. Call once, before Map.
     std::array<uint8_t, kPaletteBytes> Process();
@@ -54,6 +58,12 @@ public:
     int32_t Map(int32_t c0, int32_t c1, int32_t c2) const;
 
     const std::array<uint8_t, kPaletteBytes>& Palette() const { return m_Palette; }
+
+    // After Process: the neurons sorted by channel 1 (channels 0..2 and the palette index), and for each
+    // value of channel 1 the position where Map's search starts.
+    using Neuron = std::array<int32_t, 4>;
+    const std::array<Neuron, kNetSize>& SortedNetwork() const { return m_Network; }
+    const std::array<int32_t, 256>& SearchStart() const { return m_NetIndex; }
 
 private:
     void Learn();
@@ -66,7 +76,7 @@ private:
     void ComputeRadPower(int32_t alpha, int32_t rad);
 
     std::span<const uint8_t> m_Picture;
-    int32_t m_LengthCount = 0;
+    int64_t m_LengthCount = 0;  // 64 bits: a long movie's training buffer may hold 2^31 bytes or more
     int32_t m_SampleFactor = 1;
     int32_t m_AlphaDec = 0;
     // While learning, the neurons' three channels (biased by kNetBiasShift), one array per channel.
@@ -75,7 +85,7 @@ private:
     std::array<int32_t, kNetSize> m_Channel2{};
     // After learning: per neuron the three channels and its initial number (its palette index), sorted by
     // channel 1 for the search.
-    std::array<std::array<int32_t, 4>, kNetSize> m_Network{};
+    std::array<Neuron, kNetSize> m_Network{};
     std::array<int32_t, 256> m_NetIndex{};  // first neuron to search for each value of channel 1
     std::array<int32_t, kNetSize> m_Bias{};
     std::array<int32_t, kNetSize> m_Freq{};

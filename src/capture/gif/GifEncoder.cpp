@@ -83,7 +83,8 @@ GifEncoder& GifEncoder::operator=(GifEncoder&& other) noexcept {
         m_Quantizer = std::move(other.m_Quantizer);
         m_Watermark = std::move(other.m_Watermark);
         m_ThreadCount = other.m_ThreadCount;
-        m_UseColorCache = other.m_UseColorCache;
+        m_Kernel = other.m_Kernel;
+        m_Timings = other.m_Timings;
         m_Failure = std::move(other.m_Failure);
         m_Coder = std::move(other.m_Coder);
         m_Coded = std::move(other.m_Coded);
@@ -135,7 +136,8 @@ GifStatus GifEncoder::StartOutput(std::unique_ptr<GifOutput> output, bool should
     m_Stream = std::move(output);
     m_HasStarted = true;
     m_ShouldCloseStream = shouldClose;
-    m_Coder = std::make_unique<GifFrameCoder>(m_UseColorCache);
+    m_Coder = std::make_unique<GifFrameCoder>(m_Kernel);
+    m_Timings = {};
     static constexpr uint8_t kHeader[] = {'G', 'I', 'F', '8', '9', 'a'};
     return Write(kHeader);
 }
@@ -152,8 +154,15 @@ GifStatus GifEncoder::Fail(GifStatus status) {
 
 GifStatus GifEncoder::Write(std::span<const uint8_t> bytes) {
     if (!m_Stream) return Fail(GifStatus::Fail(GifError::InvalidState, kNotStarted));
+    GifStopwatch stopwatch(m_Timings.WritingMs);
     if (GifStatus status = m_Stream->Write(bytes); !status) return Fail(status);
     return GifStatus::Success();
+}
+
+GifTimings GifEncoder::Timings() const {
+    GifTimings timings = m_Timings;
+    if (m_Coder) timings += m_Coder->Timings();
+    return timings;
 }
 
 GifStatus GifEncoder::BuildGlobalPalette(std::span<const GifFrame> frames) {
@@ -169,6 +178,7 @@ GifStatus GifEncoder::BuildGlobalPalette(std::span<const GifFrame> frames) {
                                         "The frames to learn the palette from differ in size."));
         }
     }
+    GifStopwatch stopwatch(m_Timings.LearningMs);
     const std::vector<uint8_t> training = CollectTrainingPixels(frames, m_FramesPerColorSample);
     auto quantizer = std::make_shared<ColorQuantizer>(training, m_SampleInterval);
     m_ColorTable = quantizer->Process();
@@ -284,7 +294,17 @@ GifStatus GifEncoder::AddFramesInParallel(std::span<const GifFrame> frames, int3
 
     auto work = [&] {
         try {
-            GifFrameCoder coder(m_UseColorCache);
+            GifFrameCoder coder(m_Kernel);
+            // The coder's time counts once it has coded its last frame, whichever way the loop ends.
+            struct Report {
+                GifFrameCoder& coder;
+                std::mutex& mutex;
+                GifTimings& total;
+                ~Report() {
+                    std::lock_guard lock(mutex);
+                    total += coder.Timings();
+                }
+            } report{coder, mutex, m_Timings};
             for (;;) {
                 size_t index;
                 {
@@ -358,7 +378,10 @@ GifStatus GifEncoder::Finish() {
     if (!m_HasStarted) return GifStatus::Fail(GifError::InvalidState, kFinishNotStarted);
     static constexpr uint8_t kTrailer[] = {0x3B};
     GifStatus status = Write(kTrailer);
-    if (status && m_Stream) status = m_Stream->Close();
+    if (status && m_Stream) {
+        GifStopwatch stopwatch(m_Timings.WritingMs);
+        status = m_Stream->Close();
+    }
     if (!status && m_Stream) m_Stream->Discard();
     m_Failure = {};
     Reset();
@@ -373,13 +396,14 @@ void GifEncoder::Reset() {
     m_IsSizeSet = false;
     m_Width = 0;
     m_Height = 0;
+    if (m_Coder) m_Timings += m_Coder->Timings();
     m_Coder.reset();
     m_Coded = {};
 }
 
 // Pixels of the recorder's frames are not changed while the file is written, so the list is read in place.
 GifStatus EncodeGifFile(const std::string& path, std::span<const GifFrame> frames,
-                        const GifSettings& settings, const GifProgress& progress) {
+                        const GifSettings& settings, const GifProgress& progress, GifTimings* timings) {
     if (frames.empty()) {
         return GifStatus::Fail(GifError::InvalidArgument, "There are no frames to write to the gif.");
     }
@@ -388,10 +412,12 @@ GifStatus EncodeGifFile(const std::string& path, std::span<const GifFrame> frame
     if (GifStatus status = encoder.SetWatermark(settings.Watermark); !status) return status;
     encoder.SetFramesPerColorSample(settings.FramesPerColorSample);
     encoder.SetThreadCount(settings.Threads);
+    encoder.SetLookupKernel(settings.Kernel);
     GifStatus status = encoder.Start(path);
     if (status) status = encoder.BuildGlobalPalette(frames);
     if (status) status = encoder.AddFrames(frames, progress);
     GifStatus finished = encoder.Finish();
+    if (timings) *timings = encoder.Timings();
     return status ? finished : status;
 }
 

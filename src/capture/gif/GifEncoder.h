@@ -17,6 +17,8 @@
 #include "capture/gif/GifFrame.h"
 #include "capture/gif/GifFrameCoder.h"
 #include "capture/gif/GifStatus.h"
+#include "capture/gif/GifTimings.h"
+#include "capture/gif/PaletteLookup.h"
 
 namespace capture {
 
@@ -46,10 +48,12 @@ public:
     GifStatus SetWatermark(const GifFrame* watermark);
     // 0: every frame learns its own palette; n > 0: one palette learned from every n-th frame (default 6).
     void SetFramesPerColorSample(int32_t framesPerColorSample);
-    // Threads that map and compress frames in AddFrames: 0 = one per core, 1 = the calling thread only.
+    // Threads that map and compress frames in AddFrames: 0 = one per core this process may run on (its CPU
+    // affinity), 1 = the calling thread only.
     void SetThreadCount(int32_t threads);
-    // The colour-to-index cache speeds the palette lookup up without changing a byte; off for comparison.
-    void SetUseColorCache(bool use) { m_UseColorCache = use; }
+    // The palette lookup's kernel: AVX2 where the processor has it unless PELORA_GIF_PORTABLE says otherwise
+    // (see PaletteLookup::DefaultKernel). Every kernel gives the same bytes.
+    void SetLookupKernel(PaletteLookup::Kernel kernel) { m_Kernel = kernel; }
 
     GifStatus Start(const std::string& filePath);
     GifStatus Start(std::ostream* stream);
@@ -70,6 +74,8 @@ public:
     bool HasStarted() const { return m_HasStarted; }
     // The palette of the last frame written (or the learned global one before the first frame).
     const std::array<uint8_t, ColorQuantizer::kPaletteBytes>& ColorTable() const { return m_ColorTable; }
+    // Where the time of the file went, from Start until now (Finish keeps it until the next Start).
+    GifTimings Timings() const;
 
 private:
     GifStatus StartOutput(std::unique_ptr<GifOutput> output, bool shouldClose);
@@ -97,8 +103,9 @@ private:
     std::shared_ptr<const ColorQuantizer> m_Quantizer;  // the learned global palette, when there is one
     GifFrame m_Watermark;                               // Width 0: no watermark
     int32_t m_ThreadCount = 1;
-    bool m_UseColorCache = true;
-    GifStatus m_Failure;  // the first failure since Start was tried
+    PaletteLookup::Kernel m_Kernel = PaletteLookup::DefaultKernel();
+    GifTimings m_Timings;  // learning and writing, and the work of coders no longer there
+    GifStatus m_Failure;   // the first failure since Start was tried
     std::unique_ptr<GifFrameCoder> m_Coder;
     CodedFrame m_Coded;
 };
@@ -111,11 +118,14 @@ struct GifSettings {
     int32_t FramesPerColorSample = 6;
     const GifFrame* Watermark = nullptr;
     int32_t Threads = 0;  // 0 = one per core
+    PaletteLookup::Kernel Kernel = PaletteLookup::DefaultKernel();
 };
 
 // Encodes `frames` into the file at `path`: Start, BuildGlobalPalette, AddFrames, Finish. On failure no file
-// is left behind; an empty list is refused before any file is created.
+// is left behind; an empty list is refused before any file is created. `timings`, when given, gets where
+// the time went.
 GifStatus EncodeGifFile(const std::string& path, std::span<const GifFrame> frames,
-                        const GifSettings& settings, const GifProgress& progress = {});
+                        const GifSettings& settings, const GifProgress& progress = {},
+                        GifTimings* timings = nullptr);
 
 }  // namespace capture

@@ -18,20 +18,24 @@ void PutShort(std::vector<uint8_t>& out, int32_t value) {
 
 void GifFrameCoder::Code(const GifFrame& frame, const GifFrameSettings& settings, bool isFirst,
                          CodedFrame& out) {
+    GifStopwatch stopwatch(m_Timings.MappingMs);
     if (settings.GlobalQuantizer) {
-        m_Cache.Bind(settings.GlobalQuantizer);
-        MapFramePixels(frame, settings.Watermark, m_Cache, m_IndexedPixels);
+        m_Lookup.Bind(settings.GlobalQuantizer);
+        MapFramePixels(frame, settings.Watermark, m_Lookup, m_IndexedPixels);
         out.Palette = settings.GlobalQuantizer->Palette();
     } else {
         // A palette of its own, learned from this frame as it will be shown (watermark included).
         m_Pixels.clear();
         AppendFramePixels(frame, settings.Watermark, m_Pixels);
+        stopwatch.Lap(&m_Timings.LearningMs);
         auto quantizer = std::make_shared<ColorQuantizer>(m_Pixels, settings.SampleInterval);
         out.Palette = quantizer->Process();
-        m_Cache.Bind(quantizer);
-        MapPixels(m_Pixels, m_Cache, m_IndexedPixels);
-        m_Cache.Bind(nullptr);
+        stopwatch.Lap(&m_Timings.MappingMs);
+        m_Lookup.Bind(quantizer);
+        MapPixels(m_Pixels, m_Lookup, m_IndexedPixels);
+        m_Lookup.Bind(nullptr);
     }
+    stopwatch.Lap(&m_Timings.CompressingMs);
 
     auto& bytes = out.Bytes;
     bytes.clear();

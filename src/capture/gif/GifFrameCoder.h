@@ -7,9 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "capture/gif/ColorIndexCache.h"
 #include "capture/gif/ColorQuantizer.h"
 #include "capture/gif/GifFrame.h"
+#include "capture/gif/GifTimings.h"
+#include "capture/gif/PaletteLookup.h"
 
 namespace capture {
 
@@ -29,17 +30,23 @@ struct CodedFrame {
     std::vector<uint8_t> Bytes;
 };
 
+// One per coding thread: it keeps the palette lookup's cells from frame to frame.
 class GifFrameCoder {
 public:
-    explicit GifFrameCoder(bool useColorCache = true) : m_Cache(useColorCache) {}
+    explicit GifFrameCoder(PaletteLookup::Kernel kernel = PaletteLookup::DefaultKernel())
+        : m_Lookup(kernel) {}
 
     // `frame` must be well formed and of the settings' size.
     void Code(const GifFrame& frame, const GifFrameSettings& settings, bool isFirst, CodedFrame& out);
 
+    // Learning, mapping and compressing time of every frame coded so far.
+    const GifTimings& Timings() const { return m_Timings; }
+
 private:
-    ColorIndexCache m_Cache;
+    PaletteLookup m_Lookup;
     std::vector<uint8_t> m_Pixels;
     std::vector<uint8_t> m_IndexedPixels;
+    GifTimings m_Timings;
 };
 
 }  // namespace capture

@@ -93,52 +93,28 @@ std::vector<uint8_t> CollectTrainingPixels(std::span<const GifFrame> frames, int
     return rgb;
 }
 
-void MapPixels(std::span<const uint8_t> rgb, ColorIndexCache& cache, std::vector<uint8_t>& indices) {
+void MapPixels(std::span<const uint8_t> rgb, PaletteLookup& lookup, std::vector<uint8_t>& indices) {
     const size_t count = rgb.size() / 3;
     indices.resize(count);
-    uint32_t previous = ColorIndexCache::kEmpty;
-    uint8_t index = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t color = Pack(rgb.data() + 3 * i);
-        if (color != previous) {
-            index = cache.Map(color);
-            previous = color;
-        }
-        indices[i] = index;
+    constexpr size_t kChunk = 1024;
+    uint32_t colors[kChunk];
+    for (size_t at = 0; at < count; at += kChunk) {
+        const size_t n = std::min(kChunk, count - at);
+        for (size_t i = 0; i < n; ++i) colors[i] = Pack(rgb.data() + 3 * (at + i));
+        lookup.MapColors(colors, n, indices.data() + at);
     }
 }
 
-void MapFramePixels(const GifFrame& frame, const GifFrame* watermark, ColorIndexCache& cache,
+void MapFramePixels(const GifFrame& frame, const GifFrame* watermark, PaletteLookup& lookup,
                     std::vector<uint8_t>& indices) {
-    const int32_t width = frame.Width;
-    std::vector<uint32_t> row(static_cast<size_t>(width));
-    indices.resize(static_cast<size_t>(width) * static_cast<size_t>(frame.Height));
+    const size_t width = static_cast<size_t>(frame.Width);
+    std::vector<uint32_t> row(width);
+    indices.resize(width * static_cast<size_t>(frame.Height));
     uint8_t* out = indices.data();
-    // Flat areas repeat the colour of the pixel before, so most pixels need neither cache nor search.
-    uint32_t previous = ColorIndexCache::kEmpty;
-    uint8_t index = 0;
-    const int32_t markedRows = HasWatermark(watermark) ? watermark->Height : 0;
     for (int32_t y = frame.Height - 1; y >= 0; --y) {
-        if (y < markedRows) {
-            PackRow(frame, watermark, y, row.data());
-            for (int32_t x = 0; x < width; ++x) {
-                if (row[x] != previous) {
-                    index = cache.Map(row[x]);
-                    previous = row[x];
-                }
-                *out++ = index;
-            }
-            continue;
-        }
-        const uint8_t* src = frame.Data.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        for (int32_t x = 0; x < width; ++x) {
-            const uint32_t color = PackRgba(src + 4 * static_cast<size_t>(x));
-            if (color != previous) {
-                index = cache.Map(color);
-                previous = color;
-            }
-            *out++ = index;
-        }
+        PackRow(frame, watermark, y, row.data());
+        lookup.MapColors(row.data(), width, out);
+        out += width;
     }
 }
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "capture/gif/ColorIndexCache.h"
 #include "capture/gif/GifFrame.h"
+#include "capture/gif/PaletteLookup.h"
 
 namespace capture {
 
@@ -26,10 +26,10 @@ void AppendFramePixels(const GifFrame& frame, const GifFrame* watermark, std::ve
 std::vector<uint8_t> CollectTrainingPixels(std::span<const GifFrame> frames, int32_t framesPerColorSample);
 
 // Maps R, G, B bytes (3 per pixel) to palette indices.
-void MapPixels(std::span<const uint8_t> rgb, ColorIndexCache& cache, std::vector<uint8_t>& indices);
+void MapPixels(std::span<const uint8_t> rgb, PaletteLookup& lookup, std::vector<uint8_t>& indices);
 
 // The same indices as AppendFramePixels followed by MapPixels, without the intermediate RGB buffer.
-void MapFramePixels(const GifFrame& frame, const GifFrame* watermark, ColorIndexCache& cache,
+void MapFramePixels(const GifFrame& frame, const GifFrame* watermark, PaletteLookup& lookup,
                     std::vector<uint8_t>& indices);
 
 }  // namespace capture

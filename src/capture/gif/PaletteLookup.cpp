@@ -1,0 +1,174 @@
+#include "capture/gif/PaletteLookup.h"
+
+#include "capture/gif/PaletteLookupRows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace capture {
+
+bool PaletteLookup::Avx2Available() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();  // may run during static initialisation, before libgcc's own constructor
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}
+
+PaletteLookup::Kernel PaletteLookup::DefaultKernel() {
+    const char* portable = std::getenv("PELORA_GIF_PORTABLE");
+    const bool forced = portable != nullptr && portable[0] != '\0' && std::strcmp(portable, "0") != 0;
+    return !forced && Avx2Available() ? Kernel::Avx2 : Kernel::Portable;
+}
+
+PaletteLookup::PaletteLookup(Kernel kernel)
+    : m_Kernel(kernel == Kernel::Avx2 && Avx2Available() ? Kernel::Avx2 : Kernel::Portable) {}
+
+void PaletteLookup::Bind(std::shared_ptr<const ColorQuantizer> quantizer) {
+    if (quantizer == m_Quantizer) return;
+    m_Quantizer = std::move(quantizer);
+    m_Cells.clear();
+    m_Blocks.clear();
+    if (!m_Quantizer) return;
+    const auto& network = m_Quantizer->SortedNetwork();
+    m_InRange = true;
+    for (const auto& n : network) {
+        for (int c = 0; c < 3; ++c) m_InRange = m_InRange && n[c] >= 0 && n[c] <= 255;
+        m_InRange = m_InRange && n[3] >= 0 && n[3] < ColorQuantizer::kNetSize;
+    }
+    for (int32_t v = 0; v < 256; ++v) m_Start[v] = static_cast<uint8_t>(m_Quantizer->SearchStart()[v]);
+    m_Cells.assign(kCellCount, Cell{});
+    if (!m_InRange) return;  // Map falls back to the quantizer's own search
+
+    m_Near.resize(3 * kCellsPerChannel);
+    m_Far.resize(3 * kCellsPerChannel);
+    for (int32_t p = 0; p < ColorQuantizer::kNetSize; ++p) {
+        m_IndexAt[p] = static_cast<uint8_t>(network[p][3]);
+        for (int32_t c = 0; c < 3; ++c) {
+            const int32_t v = network[p][c];
+            for (int32_t row = 0; row < kCellsPerChannel; ++row) {
+                const int32_t lo = row << kCellShift;
+                const int32_t hi = lo + (1 << kCellShift) - 1;
+                m_Near[c * kCellsPerChannel + row][p] = static_cast<uint16_t>(std::max({0, lo - v, v - hi}));
+                m_Far[c * kCellsPerChannel + row][p] = static_cast<uint16_t>(std::max(v - lo, hi - v));
+            }
+        }
+    }
+}
+
+void PaletteLookup::BuildCell(uint32_t cellIndex) {
+    constexpr int32_t n = ColorQuantizer::kNetSize;
+    const uint32_t rows[3] = {cellIndex % kCellsPerChannel, cellIndex / kCellsPerChannel % kCellsPerChannel,
+                              cellIndex / (kCellsPerChannel * kCellsPerChannel)};
+    const RowDistances& near0 = m_Near[rows[0]];
+    const RowDistances& near1 = m_Near[kCellsPerChannel + rows[1]];
+    const RowDistances& near2 = m_Near[2 * kCellsPerChannel + rows[2]];
+    const RowDistances& far0 = m_Far[rows[0]];
+    const RowDistances& far1 = m_Far[kCellsPerChannel + rows[1]];
+    const RowDistances& far2 = m_Far[2 * kCellsPerChannel + rows[2]];
+    std::array<uint16_t, n> nearest;
+    uint16_t bound = UINT16_MAX;  // every colour of the cell has an entry at most this far away
+    for (int32_t p = 0; p < n; ++p) {
+        nearest[p] = static_cast<uint16_t>(near0[p] + near1[p] + near2[p]);
+        bound = std::min(bound, static_cast<uint16_t>(far0[p] + far1[p] + far2[p]));
+    }
+    // Candidates nearest to the cell first, so that a colour can stop after the first block or two.
+    std::array<uint32_t, n> candidates;  // nearest distance << 8 | position
+    int32_t count = 0;
+    for (int32_t p = 0; p < n; ++p) {
+        candidates[count] = static_cast<uint32_t>(nearest[p]) << 8 | static_cast<uint32_t>(p);
+        count += nearest[p] <= bound ? 1 : 0;
+    }
+    std::sort(candidates.begin(), candidates.begin() + count);
+
+    Cell& cell = m_Cells[cellIndex];
+    cell.FirstBlock = static_cast<uint32_t>(m_Blocks.size());
+    cell.BlockCount = static_cast<uint16_t>((count + kLanes - 1) / kLanes);
+    cell.Floor = static_cast<uint16_t>(candidates[0] >> 8);
+    const auto& network = m_Quantizer->SortedNetwork();
+    for (int32_t first = 0; first < count; first += kLanes) {
+        Block& block = m_Blocks.emplace_back();
+        block.Nearest = static_cast<uint16_t>(candidates[first] >> 8);
+        for (int32_t lane = 0; lane < kLanes; ++lane) {
+            // Lanes past the last candidate repeat the block's first one, which changes no minimum.
+            const auto p = static_cast<uint8_t>(candidates[first + lane < count ? first + lane : first]);
+            block.Red[lane] = static_cast<uint8_t>(network[p][0]);
+            block.Green[lane] = static_cast<uint8_t>(network[p][1]);
+            block.Blue[lane] = static_cast<uint8_t>(network[p][2]);
+            block.Position[lane] = p;
+        }
+    }
+}
+
+PaletteLookup::Tables PaletteLookup::CurrentTables() const {
+    return {m_Cells.data(), m_Blocks.data(), m_Start.data(), m_IndexAt.data()};
+}
+
+PaletteLookup::Tables PaletteLookup::WithCell(uint32_t cellIndex) {
+    if (m_Cells[cellIndex].BlockCount == 0) BuildCell(cellIndex);
+    return CurrentTables();
+}
+
+void PaletteLookup::MapColors(const uint32_t* colors, size_t count, uint8_t* indices) {
+    if (!m_InRange) {
+        for (size_t i = 0; i < count; ++i) {
+            indices[i] = static_cast<uint8_t>(
+                m_Quantizer->Map(colors[i] & 0xFF, (colors[i] >> 8) & 0xFF, (colors[i] >> 16) & 0xFF));
+        }
+    } else if (m_Kernel == Kernel::Avx2) {
+        MapColorsAvx2(*this, colors, count, indices);
+    } else {
+        MapColorsPortable(*this, colors, count, indices);
+    }
+}
+
+int32_t PaletteLookup::CellsBuilt() const {
+    return static_cast<int32_t>(
+        std::count_if(m_Cells.begin(), m_Cells.end(), [](const Cell& c) { return c.BlockCount > 0; }));
+}
+
+int32_t PaletteLookup::CandidatesHeld() const {
+    return static_cast<int32_t>(m_Blocks.size()) * kLanes;
+}
+
+namespace {
+
+// The keys of one block of 16 candidates, on 16-bit lanes as the AVX2 kernel has them; written so that
+// compilers can vectorise it.
+uint16_t BlockMinimum(const PaletteLookup::Block& block, int32_t floor, int32_t r, int32_t g, int32_t b,
+                      int32_t start) {
+    uint16_t best = UINT16_MAX;
+    for (int32_t lane = 0; lane < PaletteLookup::kLanes; ++lane) {
+        const auto dr = static_cast<int16_t>(block.Red[lane] - r);
+        const auto dg = static_cast<int16_t>(block.Green[lane] - g);
+        const auto db = static_cast<int16_t>(block.Blue[lane] - b);
+        const auto d = static_cast<int16_t>((dr < 0 ? -dr : dr) + (dg < 0 ? -dg : dg) + (db < 0 ? -db : db));
+        const auto above = static_cast<int16_t>(d > floor ? d - floor : 0);
+        const auto capped = above < PaletteLookup::kMostAboveFloor ? above : PaletteLookup::kMostAboveFloor;
+        const auto t = static_cast<int16_t>(2 * (block.Position[lane] - start));
+        const auto rank = static_cast<uint16_t>(t ^ (t >> 15));
+        const auto key = static_cast<uint16_t>(capped << PaletteLookup::kRankBits | rank);
+        best = key < best ? key : best;
+    }
+    return best;
+}
+
+}  // namespace
+
+void MapColorsPortable(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
+    MapColorsWith(lookup, colors, count, indices,
+                  [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r,
+                     int32_t g, int32_t b, int32_t start) {
+                      uint16_t best = UINT16_MAX;
+                      for (int32_t k = 0; k < blockCount; ++k) {
+                          const uint16_t key = BlockMinimum(blocks[k], floor, r, g, b, start);
+                          best = key < best ? key : best;
+                          if (k + 1 < blockCount && StopsBefore(best, floor, blocks[k + 1])) break;
+                      }
+                      return best;
+                  });
+}
+
+}  // namespace capture
