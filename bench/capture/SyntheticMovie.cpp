@@ -113,11 +113,15 @@ capture::GifFrame MakeFigureFrame(int32_t width, int32_t height, int32_t index) 
     return frame;
 }
 
-std::vector<capture::GifFrame> MakeFigureMovie(int32_t width, int32_t height, int32_t count) {
+std::vector<capture::GifFrame> MakeMovie(FrameMaker make, int32_t width, int32_t height, int32_t count) {
     std::vector<capture::GifFrame> frames;
     frames.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) frames.push_back(MakeFigureFrame(width, height, i));
+    for (int32_t i = 0; i < count; ++i) frames.push_back(make(width, height, i));
     return frames;
+}
+
+std::vector<capture::GifFrame> MakeFigureMovie(int32_t width, int32_t height, int32_t count) {
+    return MakeMovie(MakeFigureFrame, width, height, count);
 }
 
 }  // namespace synthetic
