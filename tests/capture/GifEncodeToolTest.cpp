@@ -109,4 +109,64 @@ TEST_F(GifEncodeTool, BadInputIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir / "bad.gif"));
 }
 
+// A frame missing in the middle would silently cut the movie short; an output naming one of the inputs
+// would destroy it. Both stop with a message and a non-zero exit, and leave every file as it was.
+TEST_F(GifEncodeTool, AGapOrAnOutputOverAnInputIsRefused) {
+    const std::string size = "--width 40 --height 30 ";
+    const std::string mark =
+        " --watermark " + (dir / "mark.rgba").string() + " --watermark-width 10 --watermark-height 6";
+    std::filesystem::create_symlink(dir / "frame002.rgba", dir / "link.gif");
+    struct Case {
+        std::string name;
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"output is a frame", size + "-o " + Folder() + "/frame003.rgba " + Folder(),
+         "is the input " + (dir / "frame003.rgba").string()},
+        {"output is a frame, named another way",
+         size + "-o " + Folder() + "/../" + dir.Path().filename().string() + "/frame000.rgba " + Folder(),
+         "is the input"},
+        {"output is a link to a frame", size + "-o " + (dir / "link.gif").string() + " " + Folder(),
+         "is the input"},
+        {"output is the watermark", size + mark + " -o " + (dir / "mark.rgba").string() + " " + Folder(),
+         "is the input"},
+    };
+    const std::vector<uint8_t> before = giftest::ReadFile((dir / "frame003.rgba").string());
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.name << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
+    }
+    EXPECT_EQ(giftest::ReadFile((dir / "frame003.rgba").string()), before);
+    EXPECT_EQ(giftest::ReadFile((dir / "frame000.rgba").string()).size(), 40u * 30 * 4);
+    EXPECT_EQ(giftest::ReadFile((dir / "frame002.rgba").string()).size(), 40u * 30 * 4);
+    EXPECT_EQ(giftest::ReadFile((dir / "mark.rgba").string()).size(), 10u * 6 * 4);
+
+    std::filesystem::remove(dir / "frame005.rgba");
+    const std::string out = (dir / "gap.gif").string();
+    const ToolRun gap = RunTool(size + "-o " + out + " " + Folder());
+    EXPECT_EQ(gap.exitCode, 2) << gap.output;
+    EXPECT_NE(gap.output.find("frame005.rgba is missing"), std::string::npos) << gap.output;
+    EXPECT_NE(gap.output.find("frame006.rgba is there"), std::string::npos) << gap.output;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    // Told how many, the tool takes the frames before the gap.
+    EXPECT_EQ(RunTool(size + "--count 5 -q -o " + out + " " + Folder()).exitCode, 0);
+}
+
+// --verbose says where the time went; --portable writes the same bytes as the default lookup.
+TEST_F(GifEncodeTool, VerboseTimingsAndThePortableLookup) {
+    const std::string fast = (dir / "fast.gif").string();
+    const std::string portable = (dir / "portable.gif").string();
+    const ToolRun run = RunTool("--width 40 --height 30 --verbose --threads 1 -o " + fast + " " + Folder());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* part :
+         {"reading frames", "learning", "mapping", "compressing", "writing", "1 coding thread"})
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+    ASSERT_EQ(
+        RunTool("--width 40 --height 30 --portable --threads 3 -q -o " + portable + " " + Folder()).exitCode,
+        0);
+    EXPECT_EQ(giftest::ReadFile(portable), giftest::ReadFile(fast));
+}
+
 }  // namespace

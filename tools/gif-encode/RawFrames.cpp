@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace gif_encode {
@@ -45,6 +46,27 @@ int32_t CountFrames(const std::string& folder) {
     while (std::filesystem::is_regular_file(std::filesystem::path(folder) / FrameFileName(count), code))
         ++count;
     return count;
+}
+
+int32_t FirstFrameFrom(const std::string& folder, int32_t from) {
+    int32_t first = -1;
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view prefix = "frame";
+        constexpr std::string_view suffix = ".rgba";
+        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto number = static_cast<int32_t>(std::stol(digits));
+        // Only the names this tool reads count (frame5.rgba is not frame005.rgba).
+        if (FrameFileName(number) != name || number < from) continue;
+        if (first < 0 || number < first) first = number;
+    }
+    return first;
 }
 
 }  // namespace gif_encode

@@ -19,4 +19,7 @@ std::string FrameFileName(int32_t index);
 // The number of frames present from frame000.rgba on, without a gap.
 int32_t CountFrames(const std::string& folder);
 
+// The lowest frame number at or above `from` whose file is in the folder (frame files beyond a gap), or -1.
+int32_t FirstFrameFrom(const std::string& folder, int32_t from);
+
 }  // namespace gif_encode

@@ -1,5 +1,6 @@
 // gif-encode [options] FOLDER: encodes FOLDER/frame000.rgba, frame001.rgba, ... into one animated GIF with
 // the game's own encoder, so a movie can be made (and compared byte for byte) outside the game.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "RawFrames.h"
+#include "base/UsableCores.h"
 #include "capture/gif/GifEncoder.h"
 
 namespace {
@@ -32,6 +34,9 @@ constexpr const char* kUsage =
     "  --watermark FILE.rgba         picture blended into the bottom-right corner, with\n"
     "  --watermark-width N --watermark-height N\n"
     "  --threads N                   0 = one per core (default), 1 = a single thread\n"
+    "  --portable                    the portable palette lookup even where the processor has AVX2\n"
+    "                                (the same bytes; also PELORA_GIF_PORTABLE=1)\n"
+    "  -v, --verbose                 also print where the time went\n"
     "  -q, --quiet                   print nothing on success\n"
     "  -h, --help                    this text\n";
 
@@ -61,6 +66,7 @@ struct Options {
     int32_t watermarkWidth = 0;
     int32_t watermarkHeight = 0;
     bool quiet = false;
+    bool verbose = false;
 };
 
 // Returns an error text, or nothing when the command line is good.
@@ -92,6 +98,14 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
         }
         if (arg == "-q" || arg == "--quiet") {
             options.quiet = true;
+            continue;
+        }
+        if (arg == "-v" || arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (arg == "--portable") {
+            options.settings.Kernel = capture::PaletteLookup::Kernel::Portable;
             continue;
         }
         const IntOption* match = nullptr;
@@ -130,6 +144,22 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
     return std::nullopt;
 }
 
+// Where the time went; with several threads, mapping and compressing are summed over them.
+void PrintTimings(const capture::GifTimings& timings, double readingMs, int32_t frames,
+                  const capture::GifSettings& settings) {
+    const int32_t threads = std::min(settings.Threads > 0 ? settings.Threads : base::UsableCores(), frames);
+    const bool avx2 =
+        settings.Kernel == capture::PaletteLookup::Kernel::Avx2 && capture::PaletteLookup::Avx2Available();
+    std::printf("  reading frames %9.1f ms\n", readingMs);
+    std::printf("  learning       %9.1f ms\n", timings.LearningMs);
+    std::printf("  mapping        %9.1f ms\n", timings.MappingMs);
+    std::printf("  compressing    %9.1f ms\n", timings.CompressingMs);
+    std::printf("  writing        %9.1f ms\n", timings.WritingMs);
+    std::printf("  %d coding thread%s%s, %s palette lookup\n", threads, threads == 1 ? "" : "s",
+                threads == 1 ? "" : " (mapping and compressing summed over them)",
+                avx2 ? "AVX2" : "portable");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,13 +177,34 @@ int main(int argc, char** argv) {
 
     const int32_t count = options.count ? *options.count : gif_encode::CountFrames(options.folder);
     if (count == 0) return Fail("no frame000.rgba in " + options.folder);
+    if (!options.count) {
+        // A missing frame would cut the movie short without a word: refuse it instead.
+        const int32_t beyond = gif_encode::FirstFrameFrom(options.folder, count);
+        if (beyond >= 0) {
+            return Fail(
+                gif_encode::FrameFileName(count) + " is missing in " + options.folder + ", but " +
+                gif_encode::FrameFileName(beyond) +
+                " is there: the frame numbers have a gap (give --count to take the frames before it)");
+        }
+    }
+
+    const auto readStart = std::chrono::steady_clock::now();
+    std::vector<std::string> inputs;
+    for (int32_t i = 0; i < count; ++i)
+        inputs.push_back((std::filesystem::path(options.folder) / gif_encode::FrameFileName(i)).string());
+    if (!options.watermarkPath.empty()) inputs.push_back(options.watermarkPath);
+    for (const std::string& input : inputs) {
+        std::error_code code;
+        if (std::filesystem::equivalent(options.output, input, code)) {
+            return Fail("the output file " + options.output + " is the input " + input +
+                        ": choose another file for -o");
+        }
+    }
 
     std::vector<capture::GifFrame> frames(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const std::string path =
-            (std::filesystem::path(options.folder) / gif_encode::FrameFileName(i)).string();
         std::string error;
-        if (!gif_encode::ReadRawImage(path, options.width, options.height, frames[i], error))
+        if (!gif_encode::ReadRawImage(inputs[i], options.width, options.height, frames[i], error))
             return Fail(error);
     }
     capture::GifFrame watermark;
@@ -167,7 +218,9 @@ int main(int argc, char** argv) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    const capture::GifStatus status = capture::EncodeGifFile(options.output, frames, options.settings);
+    capture::GifTimings timings;
+    const capture::GifStatus status =
+        capture::EncodeGifFile(options.output, frames, options.settings, {}, &timings);
     const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
     if (!status) return Fail(status.Message);
     if (!options.quiet) {
@@ -176,6 +229,10 @@ int main(int argc, char** argv) {
         std::printf("%s: %d frames of %d x %d, %llu bytes, encoded in %.1f ms\n", options.output.c_str(),
                     count, options.width, options.height, static_cast<unsigned long long>(code ? 0 : size),
                     elapsed.count());
+    }
+    if (options.verbose) {
+        const double reading = std::chrono::duration<double, std::milli>(start - readStart).count();
+        PrintTimings(timings, reading, count, options.settings);
     }
     return 0;
 }
