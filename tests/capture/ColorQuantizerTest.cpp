@@ -1,6 +1,8 @@
 #include "capture/gif/ColorQuantizer.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -72,6 +74,43 @@ TEST(ColorQuantizer, SamePixelsGiveTheSamePaletteAndIndices) {
         ASSERT_EQ(first.Map(pixels[i], pixels[i + 1], pixels[i + 2]),
                   second.Map(pixels[i], pixels[i + 1], pixels[i + 2]));
     }
+}
+
+// 2^31 bytes of training pixels or more (a long movie at a large size) are learned like any others; their
+// count once overflowed to a negative number and nothing was learned at all. The buffer is one colour in a
+// run of pages mapped again and again, so it costs no memory.
+TEST(ColorQuantizer, TrainingBuffersOf2To31BytesAndMoreAreLearned) {
+    constexpr size_t kChunk = 3 * 65536;  // a whole number of pixels and of pages
+    constexpr size_t kChunks = (size_t{1} << 31) / kChunk + 1;
+    const int fd = memfd_create("pelora-training-pixels", 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, kChunk), 0);
+    std::vector<uint8_t> pattern(kChunk);
+    for (size_t i = 0; i < kChunk; i += 3) {
+        pattern[i] = 200;
+        pattern[i + 1] = 40;
+        pattern[i + 2] = 90;
+    }
+    ASSERT_EQ(write(fd, pattern.data(), kChunk), static_cast<ssize_t>(kChunk));
+    auto* base = static_cast<uint8_t*>(
+        mmap(nullptr, kChunk * kChunks, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    ASSERT_NE(base, MAP_FAILED);
+    for (size_t k = 0; k < kChunks; ++k) {
+        ASSERT_NE(mmap(base + k * kChunk, kChunk, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0), MAP_FAILED) << k;
+    }
+    const std::span<const uint8_t> pixels(base, kChunk * kChunks);
+    ASSERT_GT(pixels.size(), size_t{1} << 31);
+
+    // A large sampling factor keeps the number of samples small; the first one moves a neuron onto the
+    // colour.
+    ColorQuantizer quantizer(pixels, 10000);
+    const auto palette = quantizer.Process();
+    munmap(base, kChunk * kChunks);
+    close(fd);
+    const int32_t index = quantizer.Map(200, 40, 90);
+    EXPECT_EQ(palette[3 * index], 200);
+    EXPECT_EQ(palette[3 * index + 1], 40);
+    EXPECT_EQ(palette[3 * index + 2], 90);
 }
 
 }  // namespace
