@@ -137,8 +137,7 @@ BENCHMARK_CAPTURE(BM_BuildGlobalPalette, noisy, Content::Noisy)->Unit(benchmark:
 // already worked out by earlier frames.
 void BM_MapFrame(benchmark::State& state, Content content) {
     if (!Ready(state, content)) return;
-    capture::PaletteLookup lookup;
-    lookup.Bind(MoviePalette(content));
+    capture::PaletteLookup lookup(MoviePalette(content));
     std::vector<uint8_t> indices;
     for (const capture::GifFrame& frame : Movie(content))
         capture::MapFramePixels(frame, nullptr, lookup, indices);
@@ -180,8 +179,7 @@ void BM_MapFirstFrame(benchmark::State& state, Content content) {
     if (!Ready(state, content)) return;
     std::vector<uint8_t> indices;
     for (auto _ : state) {
-        capture::PaletteLookup lookup;
-        lookup.Bind(MoviePalette(content));
+        capture::PaletteLookup lookup(MoviePalette(content));
         capture::MapFramePixels(Movie(content)[0], nullptr, lookup, indices);
         benchmark::DoNotOptimize(indices.data());
     }
@@ -193,8 +191,7 @@ BENCHMARK_CAPTURE(BM_MapFirstFrame, noisy, Content::Noisy)->Unit(benchmark::kMic
 
 void BM_CompressFrame(benchmark::State& state, Content content) {
     if (!Ready(state, content)) return;
-    capture::PaletteLookup lookup;
-    lookup.Bind(MoviePalette(content));
+    capture::PaletteLookup lookup(MoviePalette(content));
     std::vector<uint8_t> indices;
     capture::MapFramePixels(Movie(content)[0], nullptr, lookup, indices);
     std::vector<uint8_t> out;

@@ -80,7 +80,7 @@ GifEncoder& GifEncoder::operator=(GifEncoder&& other) noexcept {
         m_ColorTable = other.m_ColorTable;
         m_SampleInterval = other.m_SampleInterval;
         m_FramesPerColorSample = other.m_FramesPerColorSample;
-        m_Quantizer = std::move(other.m_Quantizer);
+        m_GlobalLookup = std::move(other.m_GlobalLookup);
         m_Watermark = std::move(other.m_Watermark);
         m_ThreadCount = other.m_ThreadCount;
         m_Kernel = other.m_Kernel;
@@ -182,7 +182,7 @@ GifStatus GifEncoder::BuildGlobalPalette(std::span<const GifFrame> frames) {
     const std::vector<uint8_t> training = CollectTrainingPixels(frames, m_FramesPerColorSample);
     auto quantizer = std::make_shared<ColorQuantizer>(training, m_SampleInterval);
     m_ColorTable = quantizer->Process();
-    m_Quantizer = std::move(quantizer);
+    m_GlobalLookup = std::make_shared<PaletteLookup>(std::move(quantizer), m_Kernel);
     return GifStatus::Success();
 }
 
@@ -194,7 +194,7 @@ GifStatus GifEncoder::CheckFrame(const GifFrame* frame) {
                                "The frame is " + SizeText(frame->Width, frame->Height) + " but the gif is " +
                                    SizeText(m_Width, m_Height) + ".");
     }
-    if (m_FramesPerColorSample > 0 && !m_Quantizer) {
+    if (m_FramesPerColorSample > 0 && !m_GlobalLookup) {
         return GifStatus::Fail(GifError::InvalidState,
                                "Call BuildGlobalPalette() before adding frames to the gif.");
     }
@@ -208,7 +208,7 @@ GifFrameSettings GifEncoder::FrameSettings() const {
     settings.FrameDelay = m_FrameDelay;
     settings.Watermark = m_Watermark.Width > 0 ? &m_Watermark : nullptr;
     settings.SampleInterval = m_SampleInterval;
-    if (m_FramesPerColorSample > 0) settings.GlobalQuantizer = m_Quantizer;
+    if (m_FramesPerColorSample > 0) settings.GlobalLookup = m_GlobalLookup;
     return settings;
 }
 

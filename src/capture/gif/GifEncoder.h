@@ -51,8 +51,9 @@ public:
     // Threads that map and compress frames in AddFrames: 0 = one per core this process may run on (its CPU
     // affinity), 1 = the calling thread only.
     void SetThreadCount(int32_t threads);
-    // The palette lookup's kernel: AVX2 where the processor has it unless PELORA_GIF_PORTABLE says otherwise
-    // (see PaletteLookup::DefaultKernel). Every kernel gives the same bytes.
+    // The palette lookup's kernel (set it before BuildGlobalPalette): AVX2 where the processor has it unless
+    // PELORA_GIF_PORTABLE says otherwise (see PaletteLookup::DefaultKernel). Every kernel gives the same
+    // bytes.
     void SetLookupKernel(PaletteLookup::Kernel kernel) { m_Kernel = kernel; }
 
     GifStatus Start(const std::string& filePath);
@@ -100,8 +101,8 @@ private:
     std::array<uint8_t, ColorQuantizer::kPaletteBytes> m_ColorTable{};
     int32_t m_SampleInterval = 10;
     int32_t m_FramesPerColorSample = 6;
-    std::shared_ptr<const ColorQuantizer> m_Quantizer;  // the learned global palette, when there is one
-    GifFrame m_Watermark;                               // Width 0: no watermark
+    std::shared_ptr<PaletteLookup> m_GlobalLookup;  // the learned global palette's, when there is one
+    GifFrame m_Watermark;                           // Width 0: no watermark
     int32_t m_ThreadCount = 1;
     PaletteLookup::Kernel m_Kernel = PaletteLookup::DefaultKernel();
     GifTimings m_Timings;  // learning and writing, and the work of coders no longer there

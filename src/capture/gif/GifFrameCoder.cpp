@@ -19,10 +19,9 @@ void PutShort(std::vector<uint8_t>& out, int32_t value) {
 void GifFrameCoder::Code(const GifFrame& frame, const GifFrameSettings& settings, bool isFirst,
                          CodedFrame& out) {
     GifStopwatch stopwatch(m_Timings.MappingMs);
-    if (settings.GlobalQuantizer) {
-        m_Lookup.Bind(settings.GlobalQuantizer);
-        MapFramePixels(frame, settings.Watermark, m_Lookup, m_IndexedPixels);
-        out.Palette = settings.GlobalQuantizer->Palette();
+    if (settings.GlobalLookup) {
+        MapFramePixels(frame, settings.Watermark, *settings.GlobalLookup, m_IndexedPixels);
+        out.Palette = settings.GlobalLookup->Quantizer().Palette();
     } else {
         // A palette of its own, learned from this frame as it will be shown (watermark included).
         m_Pixels.clear();
@@ -31,9 +30,8 @@ void GifFrameCoder::Code(const GifFrame& frame, const GifFrameSettings& settings
         auto quantizer = std::make_shared<ColorQuantizer>(m_Pixels, settings.SampleInterval);
         out.Palette = quantizer->Process();
         stopwatch.Lap(&m_Timings.MappingMs);
-        m_Lookup.Bind(quantizer);
-        MapPixels(m_Pixels, m_Lookup, m_IndexedPixels);
-        m_Lookup.Bind(nullptr);
+        PaletteLookup lookup(std::move(quantizer), m_Kernel);
+        MapPixels(m_Pixels, lookup, m_IndexedPixels);
     }
     stopwatch.Lap(&m_Timings.CompressingMs);
 

@@ -21,7 +21,8 @@ struct GifFrameSettings {
     int32_t FrameDelay = 0;               // hundredths of a second
     const GifFrame* Watermark = nullptr;  // none when null
     int32_t SampleInterval = 10;          // quantiser sampling factor for per-frame palettes
-    std::shared_ptr<const ColorQuantizer> GlobalQuantizer;  // null: every frame learns its own palette
+    // The learned global palette's lookup, shared by every coding thread; null: every frame learns its own.
+    std::shared_ptr<PaletteLookup> GlobalLookup;
 };
 
 struct CodedFrame {
@@ -30,11 +31,12 @@ struct CodedFrame {
     std::vector<uint8_t> Bytes;
 };
 
-// One per coding thread: it keeps the palette lookup's cells from frame to frame.
+// One per coding thread.
 class GifFrameCoder {
 public:
+    // `kernel` is the palette lookup's for the frames' own palettes.
     explicit GifFrameCoder(PaletteLookup::Kernel kernel = PaletteLookup::DefaultKernel())
-        : m_Lookup(kernel) {}
+        : m_Kernel(kernel) {}
 
     // `frame` must be well formed and of the settings' size.
     void Code(const GifFrame& frame, const GifFrameSettings& settings, bool isFirst, CodedFrame& out);
@@ -43,7 +45,7 @@ public:
     const GifTimings& Timings() const { return m_Timings; }
 
 private:
-    PaletteLookup m_Lookup;
+    PaletteLookup::Kernel m_Kernel;
     std::vector<uint8_t> m_Pixels;
     std::vector<uint8_t> m_IndexedPixels;
     GifTimings m_Timings;

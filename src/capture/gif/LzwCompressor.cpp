@@ -117,7 +117,7 @@ size_t LzwCompressor::Compress(uint8_t* data) {
         if (freeEntry < kMaxMaxCode) {
             table[i] = key << kMaxBits | freeEntry++;
         } else {
-            std::fill(table.begin(), table.end(), kEmptySlot);
+            std::memset(table.data(), 0xFF, table.size() * sizeof table[0]);  // every slot kEmptySlot
             freeEntry = clearCode + 2;
             clearPending = true;
             put(clearCode);

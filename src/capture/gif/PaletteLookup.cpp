@@ -23,25 +23,17 @@ PaletteLookup::Kernel PaletteLookup::DefaultKernel() {
     return !forced && Avx2Available() ? Kernel::Avx2 : Kernel::Portable;
 }
 
-PaletteLookup::PaletteLookup(Kernel kernel)
-    : m_Kernel(kernel == Kernel::Avx2 && Avx2Available() ? Kernel::Avx2 : Kernel::Portable) {}
-
-void PaletteLookup::Bind(std::shared_ptr<const ColorQuantizer> quantizer) {
-    if (quantizer == m_Quantizer) return;
-    m_Quantizer = std::move(quantizer);
-    m_Cells.clear();
-    m_Blocks.clear();
-    if (!m_Quantizer) return;
+PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Kernel kernel)
+    : m_Quantizer(std::move(quantizer)),
+      m_Kernel(kernel == Kernel::Avx2 && Avx2Available() ? Kernel::Avx2 : Kernel::Portable) {
     const auto& network = m_Quantizer->SortedNetwork();
-    m_InRange = true;
     for (const auto& n : network) {
         for (int c = 0; c < 3; ++c) m_InRange = m_InRange && n[c] >= 0 && n[c] <= 255;
         m_InRange = m_InRange && n[3] >= 0 && n[3] < ColorQuantizer::kNetSize;
     }
-    for (int32_t v = 0; v < 256; ++v) m_Start[v] = static_cast<uint8_t>(m_Quantizer->SearchStart()[v]);
-    m_Cells.assign(kCellCount, Cell{});
-    if (!m_InRange) return;  // Map falls back to the quantizer's own search
+    if (!m_InRange) return;  // MapColors falls back to the quantizer's own search
 
+    for (int32_t v = 0; v < 256; ++v) m_Start[v] = static_cast<uint8_t>(m_Quantizer->SearchStart()[v]);
     m_Near.resize(3 * kCellsPerChannel);
     m_Far.resize(3 * kCellsPerChannel);
     for (int32_t p = 0; p < ColorQuantizer::kNetSize; ++p) {
@@ -56,6 +48,15 @@ void PaletteLookup::Bind(std::shared_ptr<const ColorQuantizer> quantizer) {
             }
         }
     }
+    m_Cells = std::make_unique<Cell[]>(kCellCount);
+    // Left uninitialised (new without "()"): only what cells use is ever written, or touched.
+    m_Blocks.reset(new Block[static_cast<size_t>(kCellCount) * (ColorQuantizer::kNetSize / kLanes)]);
+    m_Answers.reset(new uint16_t[static_cast<size_t>(kCellCount) * kCellColors]);
+}
+
+void PaletteLookup::WorkOutCell(uint32_t cellIndex) {
+    std::lock_guard lock(m_Building);
+    if (__atomic_load_n(&m_Cells[cellIndex].BlockCount, __ATOMIC_RELAXED) == 0) BuildCell(cellIndex);
 }
 
 void PaletteLookup::BuildCell(uint32_t cellIndex) {
@@ -84,12 +85,15 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
     std::sort(candidates.begin(), candidates.begin() + count);
 
     Cell& cell = m_Cells[cellIndex];
-    cell.FirstBlock = static_cast<uint32_t>(m_Blocks.size());
-    cell.BlockCount = static_cast<uint16_t>((count + kLanes - 1) / kLanes);
+    cell.FirstBlock = m_BlocksUsed;
     cell.Floor = static_cast<uint16_t>(candidates[0] >> 8);
+    cell.FirstAnswer = m_AnswersUsed;
+    std::fill_n(&m_Answers[m_AnswersUsed], kCellColors, kUnknown);
+    m_AnswersUsed += kCellColors;
     const auto& network = m_Quantizer->SortedNetwork();
+    const auto blocks = static_cast<uint16_t>((count + kLanes - 1) / kLanes);
     for (int32_t first = 0; first < count; first += kLanes) {
-        Block& block = m_Blocks.emplace_back();
+        Block& block = m_Blocks[m_BlocksUsed++];
         block.Nearest = static_cast<uint16_t>(candidates[first] >> 8);
         for (int32_t lane = 0; lane < kLanes; ++lane) {
             // Lanes past the last candidate repeat the block's first one, which changes no minimum.
@@ -100,15 +104,9 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
             block.Position[lane] = p;
         }
     }
-}
-
-PaletteLookup::Tables PaletteLookup::CurrentTables() const {
-    return {m_Cells.data(), m_Blocks.data(), m_Start.data(), m_IndexAt.data()};
-}
-
-PaletteLookup::Tables PaletteLookup::WithCell(uint32_t cellIndex) {
-    if (m_Cells[cellIndex].BlockCount == 0) BuildCell(cellIndex);
-    return CurrentTables();
+    ++m_CellsBuilt;
+    // Published last: a thread that sees the count sees the whole cell.
+    __atomic_store_n(&cell.BlockCount, blocks, __ATOMIC_RELEASE);
 }
 
 void PaletteLookup::MapColors(const uint32_t* colors, size_t count, uint8_t* indices) {
@@ -125,12 +123,13 @@ void PaletteLookup::MapColors(const uint32_t* colors, size_t count, uint8_t* ind
 }
 
 int32_t PaletteLookup::CellsBuilt() const {
-    return static_cast<int32_t>(
-        std::count_if(m_Cells.begin(), m_Cells.end(), [](const Cell& c) { return c.BlockCount > 0; }));
+    std::lock_guard lock(m_Building);
+    return m_CellsBuilt;
 }
 
 int32_t PaletteLookup::CandidatesHeld() const {
-    return static_cast<int32_t>(m_Blocks.size()) * kLanes;
+    std::lock_guard lock(m_Building);
+    return static_cast<int32_t>(m_BlocksUsed) * kLanes;
 }
 
 namespace {
@@ -158,17 +157,24 @@ uint16_t BlockMinimum(const PaletteLookup::Block& block, int32_t floor, int32_t 
 }  // namespace
 
 void MapColorsPortable(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
-    MapColorsWith(lookup, colors, count, indices,
-                  [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r,
-                     int32_t g, int32_t b, int32_t start) {
-                      uint16_t best = UINT16_MAX;
-                      for (int32_t k = 0; k < blockCount; ++k) {
-                          const uint16_t key = BlockMinimum(blocks[k], floor, r, g, b, start);
-                          best = key < best ? key : best;
-                          if (k + 1 < blockCount && StopsBefore(best, floor, blocks[k + 1])) break;
-                      }
-                      return best;
-                  });
+    MapColorsWith(
+        lookup, colors, count, indices,
+        [](const uint32_t* chunk, size_t n, uint32_t* cells, uint32_t* places) {
+            for (size_t i = 0; i < n; ++i) {
+                cells[i] = CellOf(chunk[i]);
+                places[i] = PlaceOf(chunk[i]);
+            }
+        },
+        [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r, int32_t g,
+           int32_t b, int32_t start) {
+            uint16_t best = UINT16_MAX;
+            for (int32_t k = 0; k < blockCount; ++k) {
+                const uint16_t key = BlockMinimum(blocks[k], floor, r, g, b, start);
+                best = key < best ? key : best;
+                if (k + 1 < blockCount && StopsBefore(best, floor, blocks[k + 1])) break;
+            }
+            return best;
+        });
 }
 
 }  // namespace capture

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "capture/gif/ColorQuantizer.h"
@@ -29,8 +30,11 @@ namespace capture {
 // above it) and the rank in the low 9 bits, so one unsigned minimum finds the answer.
 //
 // Cells are worked out the first time a colour falls into them, so a movie of a few colours pays for a few
-// cells only, and a movie's cells serve all its frames. Not thread-safe: each mapping thread has its own
-// lookup.
+// cells only. Each cell also remembers the answer for every one of its 512 colours once it has been asked
+// (no colour can push out another, unlike a hashed cache): the frames of a movie repeat most of their
+// colours, even grainy ones. One lookup serves every thread that maps frames to its palette: cells are
+// worked out once, under a lock, and published with release/acquire order; answers are stored and read as
+// relaxed atomic 16-bit values (every thread would store the same one).
 class PaletteLookup {
 public:
     enum class Kernel { Portable, Avx2 };
@@ -41,14 +45,14 @@ public:
     // (to measure or check the portable kernel on a machine that has AVX2).
     static Kernel DefaultKernel();
 
-    explicit PaletteLookup(Kernel kernel = DefaultKernel());
-
-    // Uses the palette of `quantizer` (after Process) from now on. The cells worked out so far are kept when
-    // it is the quantizer already bound, else forgotten. Null unbinds.
-    void Bind(std::shared_ptr<const ColorQuantizer> quantizer);
+    // The lookup of `quantizer`'s palette (after Process). AVX2 asked for where it isn't available gives the
+    // portable kernel.
+    explicit PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Kernel kernel = DefaultKernel());
+    PaletteLookup(const PaletteLookup&) = delete;
+    PaletteLookup& operator=(const PaletteLookup&) = delete;
 
     // For each of `count` packed colours (R | G << 8 | B << 16) the index ColorQuantizer::Map gives it. A run
-    // of one colour costs one lookup.
+    // of one colour costs one lookup. Any number of threads may call it at once.
     void MapColors(const uint32_t* colors, size_t count, uint8_t* indices);
     uint8_t Map(uint32_t rgb) {
         uint8_t index;
@@ -56,8 +60,9 @@ public:
         return index;
     }
 
+    const ColorQuantizer& Quantizer() const { return *m_Quantizer; }
     Kernel UsedKernel() const { return m_Kernel; }
-    // Cells worked out so far and the candidates they hold (for benchmarks).
+    // Cells worked out so far and the candidates they hold, padding included (for benchmarks).
     int32_t CellsBuilt() const;
     int32_t CandidatesHeld() const;
 
@@ -77,39 +82,53 @@ public:
     static constexpr int32_t kCellBits = 8 - kCellShift;
     static constexpr int32_t kCellsPerChannel = 1 << kCellBits;
     static constexpr int32_t kCellCount = kCellsPerChannel * kCellsPerChannel * kCellsPerChannel;
+    static constexpr int32_t kCellColors = 1 << (3 * kCellShift);
+    static constexpr uint16_t kUnknown = 0xFFFF;  // an answer not worked out yet
     struct Cell {
         uint32_t FirstBlock = 0;
-        uint16_t BlockCount = 0;  // 0: not worked out yet
-        uint16_t Floor = 0;       // the smallest distance any of its candidates has to the cell
+        uint32_t FirstAnswer = 0;  // the cell's kCellColors answers, by the colour's place in the cell
+        uint16_t BlockCount = 0;   // 0: not worked out yet; stored last, with release order
+        uint16_t Floor = 0;        // the smallest distance any of its candidates has to the cell
     };
-    // What the row loops read, as plain pointers: the AVX2 loop runs no library code (see
-    // PaletteLookupAvx2.cpp).
+    // What the row loops read, as plain pointers (the AVX2 loop runs no library code, see
+    // PaletteLookupAvx2.cpp). They stay valid for the lookup's life.
     struct Tables {
         const Cell* Cells;
         const Block* Blocks;
+        uint16_t* Answers;
         const uint8_t* Start;
         const uint8_t* IndexAt;
     };
-    // Works out the cell (once) and returns the tables as they are afterwards.
-    Tables WithCell(uint32_t cellIndex);
+    Tables GetTables() {
+        return {m_Cells.get(), m_Blocks.get(), m_Answers.get(), m_Start.data(), m_IndexAt.data()};
+    }
+    // Works out the cell unless another thread has; on return it is published.
+    void WorkOutCell(uint32_t cellIndex);
 
 private:
     void BuildCell(uint32_t cellIndex);
-    Tables CurrentTables() const;
 
-    Kernel m_Kernel;
-    // Held so that a quantizer is never freed and replaced by another at the same address while bound.
+    // Held so that the quantizer lives as long as its lookup.
     std::shared_ptr<const ColorQuantizer> m_Quantizer;
+    Kernel m_Kernel;
     bool m_InRange = true;  // every channel of the network fits a byte (always so for a learned network)
     std::array<uint8_t, ColorQuantizer::kNetSize> m_IndexAt{};  // palette index of each sorted position
     std::array<uint8_t, 256> m_Start{};                         // the walk's start position per green value
-    // Per channel and cell row (16 values of the channel), for each sorted position: the distance from the
+    // Per channel and cell row (8 values of the channel), for each sorted position: the distance from the
     // entry's value to the nearest and to the farthest value of the row.
     using RowDistances = std::array<uint16_t, ColorQuantizer::kNetSize>;
     std::vector<RowDistances> m_Near;  // [channel * kCellsPerChannel + row]
     std::vector<RowDistances> m_Far;
-    std::vector<Cell> m_Cells;
-    std::vector<Block> m_Blocks;
+    // Room for every cell at its largest; the operating system provides pages only where cells are written,
+    // and nothing moves once published.
+    std::unique_ptr<Cell[]> m_Cells;
+    std::unique_ptr<Block[]> m_Blocks;
+    std::unique_ptr<uint16_t[]>
+        m_Answers;                  // per cell worked out: the index of each colour met, else kUnknown
+    mutable std::mutex m_Building;  // guards the counts below and the building of cells
+    uint32_t m_BlocksUsed = 0;
+    uint32_t m_AnswersUsed = 0;
+    int32_t m_CellsBuilt = 0;
 };
 
 // The row loops of both kernels; they give identical indices.

@@ -44,10 +44,36 @@ uint16_t NearestKey(const PaletteLookup::Block* blocks, int32_t count, int32_t f
     return best;
 }
 
+// CellOf and PlaceOf for eight colours at a time.
+void Classify(const uint32_t* chunk, size_t n, uint32_t* cells, uint32_t* places) {
+    const __m256i rows = _mm256_set1_epi32(kRows);
+    const __m256i low = _mm256_set1_epi32(kPlaces);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i rgb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk + i));
+        const __m256i cell = _mm256_or_si256(
+            _mm256_or_si256(
+                _mm256_and_si256(_mm256_srli_epi32(rgb, kShift), rows),
+                _mm256_and_si256(_mm256_srli_epi32(rgb, 8 + kShift - kBits), _mm256_slli_epi32(rows, kBits))),
+            _mm256_and_si256(_mm256_srli_epi32(rgb, 16 + kShift - 2 * kBits),
+                             _mm256_slli_epi32(rows, 2 * kBits)));
+        const __m256i place = _mm256_or_si256(
+            _mm256_or_si256(_mm256_and_si256(rgb, low), _mm256_and_si256(_mm256_srli_epi32(rgb, 8 - kShift),
+                                                                         _mm256_slli_epi32(low, kShift))),
+            _mm256_and_si256(_mm256_srli_epi32(rgb, 16 - 2 * kShift), _mm256_slli_epi32(low, 2 * kShift)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + i), cell);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(places + i), place);
+    }
+    for (; i < n; ++i) {
+        cells[i] = CellOf(chunk[i]);
+        places[i] = PlaceOf(chunk[i]);
+    }
+}
+
 }  // namespace
 
 void MapColorsAvx2(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
-    MapColorsWith(lookup, colors, count, indices, NearestKey);
+    MapColorsWith(lookup, colors, count, indices, Classify, NearestKey);
 }
 
 }  // namespace capture

@@ -1,6 +1,6 @@
 // Private to PaletteLookup*.cpp: the row loop both kernels share, with the kernel as a parameter. Everything
-// here has internal linkage and calls no library function, so the copy compiled with -mavx2 is never used
-// by code built without it.
+// here has internal linkage and calls no library function (atomics are the compiler's own builtins), so the
+// copy compiled with -mavx2 is never used by code built without it.
 #pragma once
 
 #include <cstddef>
@@ -11,39 +11,64 @@
 namespace capture {
 namespace {
 
+constexpr uint32_t kShift = PaletteLookup::kCellShift;  // a channel's value: cell row << kShift | place
+constexpr uint32_t kBits = PaletteLookup::kCellBits;
+constexpr uint32_t kRows = (1u << kBits) - 1;
+constexpr uint32_t kPlaces = (1u << kShift) - 1;
+
+// The cell of a packed colour (its channels' rows) and its place in the cell (their low bits).
+inline uint32_t CellOf(uint32_t rgb) {
+    return (rgb >> kShift & kRows) | (rgb >> (8 + kShift - kBits) & kRows << kBits) |
+           (rgb >> (16 + kShift - 2 * kBits) & kRows << (2 * kBits));
+}
+inline uint32_t PlaceOf(uint32_t rgb) {
+    return (rgb & kPlaces) | (rgb >> (8 - kShift) & kPlaces << kShift) |
+           (rgb >> (16 - 2 * kShift) & kPlaces << (2 * kShift));
+}
+
+// `classify(colors, n, cells, places)` fills the cell and place of n colours (at most 256);
 // `nearestKey(blocks, count, floor, r, g, b, start)` returns the smallest key of a cell's candidates for the
 // colour: (distance above the cell's floor, at most 127) << 9 | the candidate's visiting rank.
-template <typename NearestKey>
+template <typename Classify, typename NearestKey>
 void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices,
-                   NearestKey nearestKey) {
-    constexpr int32_t shift = PaletteLookup::kCellShift;
-    constexpr int32_t bits = PaletteLookup::kCellBits;
-    PaletteLookup::Tables tables = lookup.WithCell(0);
+                   Classify classify, NearestKey nearestKey) {
+    constexpr size_t kChunk = 256;
+    uint32_t cellOf[kChunk];
+    uint32_t placeOf[kChunk];
+    const PaletteLookup::Tables tables = lookup.GetTables();
     uint32_t previous = 0xFFFFFFFFu;  // no packed colour
     uint8_t index = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t rgb = colors[i];
-        if (rgb != previous) {
-            previous = rgb;
-            const int32_t r = static_cast<int32_t>(rgb & 0xFF);
-            const int32_t g = static_cast<int32_t>((rgb >> 8) & 0xFF);
-            const int32_t b = static_cast<int32_t>((rgb >> 16) & 0xFF);
-            const uint32_t cellIndex = static_cast<uint32_t>(r >> shift) |
-                                       static_cast<uint32_t>(g >> shift) << bits |
-                                       static_cast<uint32_t>(b >> shift) << (2 * bits);
-            if (tables.Cells[cellIndex].BlockCount == 0) tables = lookup.WithCell(cellIndex);
-            const PaletteLookup::Cell& cell = tables.Cells[cellIndex];
-            const int32_t start = tables.Start[g];
-            const uint16_t key =
-                nearestKey(tables.Blocks + cell.FirstBlock, cell.BlockCount, cell.Floor, r, g, b, start);
-            // Rank 2h is position start + h, rank 2h - 1 is start - h; worked out without a branch, since odd
-            // and even ranks come in no predictable order.
-            const int32_t rank = key & ((1 << PaletteLookup::kRankBits) - 1);
-            const int32_t half = (rank + 1) >> 1;
-            const int32_t below = -(rank & 1);  // -1 for odd ranks, else 0
-            index = tables.IndexAt[start + ((half ^ below) - below)];
+    for (size_t at = 0; at < count; at += kChunk) {
+        const size_t n = count - at < kChunk ? count - at : kChunk;
+        const uint32_t* chunk = colors + at;
+        classify(chunk, n, cellOf, placeOf);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t rgb = chunk[i];
+            if (rgb != previous) {
+                previous = rgb;
+                const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
+                if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) == 0) lookup.WorkOutCell(cellOf[i]);
+                uint16_t* const slot = tables.Answers + cell.FirstAnswer + placeOf[i];
+                uint16_t answer = __atomic_load_n(slot, __ATOMIC_RELAXED);
+                if (answer == PaletteLookup::kUnknown) {
+                    const int32_t r = static_cast<int32_t>(rgb & 0xFF);
+                    const int32_t g = static_cast<int32_t>((rgb >> 8) & 0xFF);
+                    const int32_t b = static_cast<int32_t>((rgb >> 16) & 0xFF);
+                    const int32_t start = tables.Start[g];
+                    const uint16_t key = nearestKey(tables.Blocks + cell.FirstBlock, cell.BlockCount,
+                                                    cell.Floor, r, g, b, start);
+                    // Rank 2h is position start + h, rank 2h - 1 is start - h; worked out without a branch,
+                    // since odd and even ranks come in no predictable order.
+                    const int32_t rank = key & ((1 << PaletteLookup::kRankBits) - 1);
+                    const int32_t half = (rank + 1) >> 1;
+                    const int32_t below = -(rank & 1);  // -1 for odd ranks, else 0
+                    answer = tables.IndexAt[start + ((half ^ below) - below)];
+                    __atomic_store_n(slot, answer, __ATOMIC_RELAXED);
+                }
+                index = static_cast<uint8_t>(answer);
+            }
+            indices[at + i] = index;
         }
-        indices[i] = index;
     }
 }
 
