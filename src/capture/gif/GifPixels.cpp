@@ -17,22 +17,17 @@ uint32_t Pack(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
 }
 
-// Pack of an RGBA pixel with one 32-bit load where the byte order allows it.
-uint32_t PackRgba(const uint8_t* p) {
-    if constexpr (std::endian::native == std::endian::little) {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v & 0x00FFFFFFu;
-    } else {
-        return Pack(p);
-    }
-}
-
-// Packs stored row y of the frame into `row`, blending the watermark over its bottom-right corner.
+// Packs stored row y of the frame into `row` (R | G << 8 | B << 16, any top byte), blending the watermark
+// over its bottom-right corner. Where the byte order allows, an RGBA pixel already is such a word (its alpha
+// in the top byte), and the row is one copy.
 void PackRow(const GifFrame& frame, const GifFrame* watermark, int32_t y, uint32_t* row) {
     const int32_t width = frame.Width;
     const uint8_t* src = frame.Data.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-    for (int32_t x = 0; x < width; ++x) row[x] = PackRgba(src + 4 * static_cast<size_t>(x));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(row, src, static_cast<size_t>(width) * 4);
+    } else {
+        for (int32_t x = 0; x < width; ++x) row[x] = Pack(src + 4 * static_cast<size_t>(x));
+    }
     if (!HasWatermark(watermark) || y >= watermark->Height) return;
 
     const auto& alpha = WatermarkAlphaTable();

@@ -34,6 +34,10 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
     if (!m_InRange) return;  // MapColors falls back to the quantizer's own search
 
     for (int32_t v = 0; v < 256; ++v) m_Start[v] = static_cast<uint8_t>(m_Quantizer->SearchStart()[v]);
+    for (int32_t v = 0, p = 0; v <= 256; ++v) {
+        while (p < ColorQuantizer::kNetSize && network[p][1] < v) ++p;
+        m_FirstWithGreen[v] = static_cast<uint16_t>(p);
+    }
     m_Near.resize(3 * kCellsPerChannel);
     m_Far.resize(3 * kCellsPerChannel);
     for (int32_t p = 0; p < ColorQuantizer::kNetSize; ++p) {
@@ -75,12 +79,18 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
         nearest[p] = static_cast<uint16_t>(near0[p] + near1[p] + near2[p]);
         bound = std::min(bound, static_cast<uint16_t>(far0[p] + far1[p] + far2[p]));
     }
-    // Candidates nearest to the cell first, so that a colour can stop after the first block or two.
+    // Candidates nearest to the cell first, so that a colour can stop after the first block or two. The
+    // entries are sorted by green, and one whose green alone is farther than the bound can't be one: only the
+    // band of greens around the cell's is looked at.
+    const int32_t greenLow = static_cast<int32_t>(rows[1]) << kCellShift;
+    const int32_t greenHigh = greenLow + (1 << kCellShift) - 1;
+    const int32_t from = m_FirstWithGreen[std::max(0, greenLow - bound)];
+    const int32_t to = m_FirstWithGreen[std::min(256, greenHigh + bound + 1)];
     std::array<uint32_t, n> candidates;  // nearest distance << 8 | position
     int32_t count = 0;
-    for (int32_t p = 0; p < n; ++p) {
-        candidates[count] = static_cast<uint32_t>(nearest[p]) << 8 | static_cast<uint32_t>(p);
-        count += nearest[p] <= bound ? 1 : 0;
+    for (int32_t p = from; p < to; ++p) {
+        if (nearest[p] <= bound)
+            candidates[count++] = static_cast<uint32_t>(nearest[p]) << 8 | static_cast<uint32_t>(p);
     }
     std::sort(candidates.begin(), candidates.begin() + count);
 

@@ -51,8 +51,9 @@ public:
     PaletteLookup(const PaletteLookup&) = delete;
     PaletteLookup& operator=(const PaletteLookup&) = delete;
 
-    // For each of `count` packed colours (R | G << 8 | B << 16) the index ColorQuantizer::Map gives it. A run
-    // of one colour costs one lookup. Any number of threads may call it at once.
+    // For each of `count` packed colours (R | G << 8 | B << 16; a top byte is ignored, so RGBA pixels read as
+    // little-endian words will do) the index ColorQuantizer::Map gives it. A run of one colour costs one
+    // lookup. Any number of threads may call it at once.
     void MapColors(const uint32_t* colors, size_t count, uint8_t* indices);
     uint8_t Map(uint32_t rgb) {
         uint8_t index;
@@ -114,6 +115,7 @@ private:
     bool m_InRange = true;  // every channel of the network fits a byte (always so for a learned network)
     std::array<uint8_t, ColorQuantizer::kNetSize> m_IndexAt{};  // palette index of each sorted position
     std::array<uint8_t, 256> m_Start{};                         // the walk's start position per green value
+    std::array<uint16_t, 257> m_FirstWithGreen{};               // the first sorted position of green >= v
     // Per channel and cell row (8 values of the channel), for each sorted position: the distance from the
     // entry's value to the nearest and to the farthest value of the row.
     using RowDistances = std::array<uint16_t, ColorQuantizer::kNetSize>;

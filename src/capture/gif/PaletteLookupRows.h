@@ -43,7 +43,7 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         const uint32_t* chunk = colors + at;
         classify(chunk, n, cellOf, placeOf);
         for (size_t i = 0; i < n; ++i) {
-            const uint32_t rgb = chunk[i];
+            const uint32_t rgb = chunk[i] & 0x00FFFFFFu;
             if (rgb != previous) {
                 previous = rgb;
                 const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
