@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/StoreLinks.h"
+
 namespace capture {
 
 // Where the share control stands: closed, a small icon of the screenshot, or the open share window.
@@ -26,7 +28,7 @@ struct ShareSettings {
 struct CommonAppSettings {
     std::string shareTextBeforeUrl = "#PeloraStory\n";
     std::string shareTextAfterUrl;
-    std::string storeLink = "https://play.google.com/store/apps/details?id=com.pelorastory";
+    std::string storeLink = pelora::StoreLinks{}.gamePage;
 
     std::string ShareText() const { return shareTextBeforeUrl + storeLink + shareTextAfterUrl; }
 };

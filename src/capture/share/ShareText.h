@@ -5,11 +5,14 @@
 #include <array>
 #include <string>
 
+#include "app/StoreLinks.h"
+
 namespace capture {
 
-// Store links by market code. Markets 1 and 2 have a page per language: Korean, Japanese, any other.
+// Store links by market code: market 0 is the game's own page; markets 1 and 2 have a page per language:
+// Korean, Japanese, any other.
 struct ShareStoreLinks {
-    std::string market0 = "https://play.google.com/store/apps/details?id=com.pelorastory";
+    std::string market0 = pelora::StoreLinks{}.gamePage;
     std::array<std::string, 3> market1 = {
         "https://appgallery.huawei.com/app/pelorastory?locale=ko_KR",
         "https://appgallery.huawei.com/app/pelorastory?locale=ja_JP",
