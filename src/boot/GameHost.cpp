@@ -9,6 +9,7 @@
 
 #include "app/StartUI.h"
 #include "boot/ToastView.h"
+#include "engine/Services.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebClient.h"
@@ -23,8 +24,6 @@
 #include "engine/ui/SdlInput.h"
 #include "publisher/DesktopPublisher.h"
 #include "publisher/Kv.h"
-#include "publisher/tool/CXDebug.h"
-#include "publisher/tool/KvPlayerPrefs.h"
 #include "scenes/Scenes.h"
 
 #ifndef PELORA_BUILD_ASSET_DIR
@@ -50,17 +49,14 @@ fs::path GameHost::DefaultAssetDir() {
 GameHost::GameHost(HostConfig config) : config_(std::move(config)) {}
 
 GameHost::~GameHost() {
-    // The scenes go first (their components still reach the services), then the services.
+    // The scenes go first (their components still reach the services); the preferences are written; what
+    // runs a thread or holds a device stops; then the services object tears the engine's and the game's
+    // global state down in its one order, before the objects its pieces point to go.
     if (engine_) engine_->Scenes().UnloadAll();
     if (prefs_) prefs_->Save();
-    engine::PlayerPrefs::SetStore(nullptr);
-    KVTOOL::KvPlayerPrefs::ClearCache();
-    KVTOOL::CXDebug::Reset();
-    Kv::SetBackend(nullptr);
-    engine::SetCurrentPlatform(nullptr);
     web_.reset();  // joins the worker, cancelling what is still running
     engine::Audio::Shutdown();
-    engine::Input::Reset();
+    engine::Services::Get().Reset();
     engine_.reset();
     renderer_.reset();
 }
@@ -71,7 +67,8 @@ bool GameHost::Boot(std::string& error) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    engine::Time::Reset();
+    // A game starts from the state a fresh process has, whatever ran in this process before.
+    engine::Services::Get().Reset();
     engine_ = std::make_unique<engine::Engine>();
 
     renderer_ = std::make_unique<engine::Renderer>();
@@ -106,9 +103,6 @@ bool GameHost::Boot(std::string& error) {
 
     prefs_ = std::make_unique<engine::PrefsStore>(platform_->Folders().persistentDataPath);
     engine::PlayerPrefs::SetStore(prefs_.get());
-    // The tool layer's caches belong to this store and this asset pack.
-    KVTOOL::KvPlayerPrefs::ClearCache();
-    KVTOOL::CXDebug::Reset();
 
     publisher_ = config_.publisher ? config_.publisher : std::make_shared<Kv::DesktopPublisher>(*platform_);
     Kv::SetBackend(publisher_);

@@ -1,13 +1,18 @@
 #include "publisher/Kv.h"
 
+#include "engine/Services.h"
 #include "engine/log/Log.h"
 
 namespace Kv {
 namespace {
 
+// The publisher layer's piece of the engine's services object: the installed backend.
+struct PublisherLayer {
+    std::shared_ptr<PublisherBackend> backend;
+};
+
 std::shared_ptr<PublisherBackend>& Installed() {
-    static std::shared_ptr<PublisherBackend> backend;
-    return backend;
+    return engine::Services::Get().Game<PublisherLayer>().backend;
 }
 
 // The installed backend, or null after logging that `operation` went nowhere.

@@ -3,14 +3,30 @@
 #include <system_error>
 
 #include "capture/recorder/ThreadPriority.h"
+#include "engine/Services.h"
 #include "engine/log/Log.h"
 
 namespace capture {
 
+namespace {
+// A piece of the recorder's state in the engine's services object.
+struct SaveNumbers {
+    std::atomic<int32_t> next{1};
+};
+}  // namespace
+
+std::atomic<int32_t>& GifWorker::NextIdCounter() {
+    return engine::Services::Get().Game<SaveNumbers>().next;
+}
+
+int32_t GifWorker::NextId() {
+    return NextIdCounter().load();
+}
+
 GifWorker::GifWorker(ThreadPriority priority, GifEncoder encoder, std::vector<GifFrame> frames,
                      std::string filePath, GifWorkerCallbacks callbacks, std::shared_ptr<GifSaveJob> job,
                      std::unique_ptr<GifWorker> previous)
-    : m_Id(s_NextId.fetch_add(1)),
+    : m_Id(NextIdCounter().fetch_add(1)),
       m_Priority(priority),
       m_Encoder(std::move(encoder)),
       m_Frames(std::move(frames)),

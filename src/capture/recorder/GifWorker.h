@@ -61,12 +61,13 @@ public:
     void Join();
 
     int32_t Id() const { return m_Id; }
-    static int32_t NextId() { return s_NextId.load(); }
+    static int32_t NextId();
 
 private:
     void Run();
 
-    static inline std::atomic<int32_t> s_NextId{1};
+    // The next save's number, in the engine's services object (the recorder's piece).
+    static std::atomic<int32_t>& NextIdCounter();
 
     int32_t m_Id;
     ThreadPriority m_Priority;

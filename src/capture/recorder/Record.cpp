@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "capture/recorder/RecordDebugOverlay.h"
+#include "engine/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -148,6 +149,10 @@ void Record::DOShareGIFEvent() {
 }
 void Record::DOResetCurrentRecordEvent() {
     if (OnResetCurrentRecordEvent.HasSubscribers()) OnResetCurrentRecordEvent.Raise();
+}
+
+RecorderEvents& RecorderEvents::Get() {
+    return engine::Services::Get().Game<RecorderEvents>();
 }
 
 void Record::ClearEvents() {

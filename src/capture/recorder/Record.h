@@ -27,6 +27,15 @@ struct RecordProgress {
     std::atomic<std::shared_ptr<const std::string>> lastFileSaved;
 };
 
+// The recorder's class-wide events: its piece of the engine's services object.
+struct RecorderEvents {
+    RecorderEvent<> start, pause;
+    RecorderEvent<GIFSaveState> saveGif;
+    RecorderEvent<> resetCurrent, shareGif;
+
+    static RecorderEvents& Get();
+};
+
 class Record : public engine::Component {
 public:
     static inline Record* instance = nullptr;
@@ -34,12 +43,12 @@ public:
     bool DEBUG = false;
     Recorder* recorder = nullptr;  // null: the Recorder on the same object
 
-    static inline RecorderEvent<> OnStartRecordEvent;
-    static inline RecorderEvent<> OnPauseRecordEvent;
+    static inline RecorderEvent<>& OnStartRecordEvent = RecorderEvents::Get().start;
+    static inline RecorderEvent<>& OnPauseRecordEvent = RecorderEvents::Get().pause;
     // Saving when a save is asked for; then exactly one of Done (the file is complete) or Failed (no file).
-    static inline RecorderEvent<GIFSaveState> OnSaveGIFEvent;
-    static inline RecorderEvent<> OnResetCurrentRecordEvent;
-    static inline RecorderEvent<> OnShareGIFEvent;
+    static inline RecorderEvent<GIFSaveState>& OnSaveGIFEvent = RecorderEvents::Get().saveGif;
+    static inline RecorderEvent<>& OnResetCurrentRecordEvent = RecorderEvents::Get().resetCurrent;
+    static inline RecorderEvent<>& OnShareGIFEvent = RecorderEvents::Get().shareGif;
 
     // Recording or pre-processing: pause (label "REC"); paused: record (label "PAUSE").
     static void DORec(engine::Text* label = nullptr);

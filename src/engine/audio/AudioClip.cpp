@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/Services.h"
 #include "engine/audio/Mixer.h"
 #include "engine/log/Log.h"
 
@@ -9,9 +10,10 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-    static std::map<std::string, std::shared_ptr<AudioClip>> cache;
-    return cache;
+// The clip cache is the engine's services object's piece after the mixer's, so it goes first.
+using ClipCache = std::map<std::string, std::shared_ptr<AudioClip>>;
+ClipCache& Cache() {
+    return Services::Get().Of<ClipCache>(Services::Piece::AudioClips);
 }
 
 }  // namespace

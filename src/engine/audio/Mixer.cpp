@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Services.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Math.h"
 #include "engine/log/Log.h"
@@ -37,9 +38,9 @@ struct MixerState {
     bool Paused() const { return listenerPaused || applicationPaused; }
 };
 
+// The mixer's piece of the engine's services object.
 MixerState& State() {
-    static MixerState state;
-    return state;
+    return Services::Get().Of<MixerState>(Services::Piece::Audio);
 }
 
 double Elapsed(const Voice& v) {

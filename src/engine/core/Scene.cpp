@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Services.h"
 #include "engine/core/Component.h"
 #include "engine/log/Log.h"
 
@@ -228,39 +229,47 @@ void SceneManager::CollectDestroyed() {
     if (active_) active_->CollectDestroyed();
 }
 
-// ---- ActivationHold ----
+// ---- The templates' state; ActivationHold ----
 
 namespace {
-int gHoldDepth = 0;
-std::vector<GameObject*> gDeferred;
+// The templates' piece of the engine's services object: the registered templates, and the objects whose
+// activation waits for the outermost hold to end.
+struct Templates {
+    std::map<std::string, PrefabBuilder> table;
+    int holdDepth = 0;
+    std::vector<GameObject*> deferred;
+};
+Templates& T() {
+    return Services::Get().Of<Templates>(Services::Piece::Templates);
+}
 }  // namespace
 
 ActivationHold::ActivationHold() {
-    ++gHoldDepth;
+    ++T().holdDepth;
 }
 
 ActivationHold::~ActivationHold() {
-    if (--gHoldDepth > 0) return;
-    auto roots = std::move(gDeferred);
-    gDeferred.clear();
+    if (--T().holdDepth > 0) return;
+    auto roots = std::move(T().deferred);
+    T().deferred.clear();
     for (GameObject* r : roots)
         if (!r->IsDestroyed()) Lifecycle::Activate(r);
 }
 
 bool ActivationHold::Held() {
-    return gHoldDepth > 0;
+    return T().holdDepth > 0;
 }
 
 void ActivationHold::Defer(GameObject* root) {
-    if (std::find(gDeferred.begin(), gDeferred.end(), root) == gDeferred.end()) gDeferred.push_back(root);
+    auto& deferred = T().deferred;
+    if (std::find(deferred.begin(), deferred.end(), root) == deferred.end()) deferred.push_back(root);
 }
 
 // ---- Prefabs ----
 
 namespace {
 std::map<std::string, PrefabBuilder>& PrefabTable() {
-    static std::map<std::string, PrefabBuilder> table;
-    return table;
+    return T().table;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Services.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -20,9 +21,10 @@ std::vector<BoxCollider2D*> CollectColliders() {
     return out;
 }
 
-std::set<std::pair<BoxCollider2D*, BoxCollider2D*>>& Overlaps() {
-    static std::set<std::pair<BoxCollider2D*, BoxCollider2D*>> overlaps;
-    return overlaps;
+// The physics piece of the engine's services object: the trigger overlaps of the last frame.
+using OverlapSet = std::set<std::pair<BoxCollider2D*, BoxCollider2D*>>;
+OverlapSet& Overlaps() {
+    return Services::Get().Of<OverlapSet>(Services::Piece::Physics);
 }
 
 void Notify(BoxCollider2D* self, BoxCollider2D* other, bool enter) {

@@ -1,13 +1,25 @@
 #include "engine/platform/CurrentPlatform.h"
 
+#include "engine/Services.h"
+
 namespace engine {
+
 namespace {
-Platform* gPlatform = nullptr;
+// The platform's piece of the engine's services object: the services installed at boot.
+struct InstalledPlatform {
+    Platform* platform = nullptr;
+};
+InstalledPlatform& Installed() {
+    return Services::Get().Of<InstalledPlatform>(Services::Piece::Platform);
 }
+}  // namespace
+
 Platform* CurrentPlatform() {
-    return gPlatform;
+    return Installed().platform;
 }
+
 void SetCurrentPlatform(Platform* platform) {
-    gPlatform = platform;
+    Installed().platform = platform;
 }
+
 }  // namespace engine

@@ -11,34 +11,32 @@ namespace engine {
 // Without a store (a unit test of one component) reads give their defaults and writes are dropped.
 class PlayerPrefs {
 public:
-    static void SetStore(PrefsStore* store) { store_ = store; }
-    static PrefsStore* Store() { return store_; }
+    // The store lives in the engine's services object (set by the host at boot, cleared by its reset).
+    static void SetStore(PrefsStore* store);
+    static PrefsStore* Store();
 
-    static bool HasKey(std::string_view key) { return store_ && store_->HasKey(key); }
+    static bool HasKey(std::string_view key) { return Store() && Store()->HasKey(key); }
     static void DeleteKey(std::string_view key) {
-        if (store_) store_->DeleteKey(key);
+        if (Store()) Store()->DeleteKey(key);
     }
-    static int GetInt(std::string_view key, int def = 0) { return store_ ? store_->GetInt(key, def) : def; }
+    static int GetInt(std::string_view key, int def = 0) { return Store() ? Store()->GetInt(key, def) : def; }
     static float GetFloat(std::string_view key, float def = 0) {
-        return store_ ? store_->GetFloat(key, def) : def;
+        return Store() ? Store()->GetFloat(key, def) : def;
     }
     static std::string GetString(std::string_view key, std::string_view def = {}) {
-        return store_ ? store_->GetString(key, def) : std::string(def);
+        return Store() ? Store()->GetString(key, def) : std::string(def);
     }
     static void SetInt(std::string_view key, int v) {
-        if (store_) store_->SetInt(key, v);
+        if (Store()) Store()->SetInt(key, v);
     }
     static void SetFloat(std::string_view key, float v) {
-        if (store_) store_->SetFloat(key, v);
+        if (Store()) Store()->SetFloat(key, v);
     }
     static void SetString(std::string_view key, std::string_view v) {
-        if (store_) store_->SetString(key, v);
+        if (Store()) Store()->SetString(key, v);
     }
     // Flushes the changed entries; a failure is logged by the store and reported here.
-    static PrefsStatus Save() { return store_ ? store_->Save() : PrefsStatus{}; }
-
-private:
-    static inline PrefsStore* store_ = nullptr;
+    static PrefsStatus Save() { return Store() ? Store()->Save() : PrefsStatus{}; }
 };
 
 }  // namespace engine

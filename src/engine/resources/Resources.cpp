@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/Services.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureData.h"
 
@@ -26,9 +27,9 @@ struct Cache {
     std::unordered_set<std::string> reported;
 };
 
+// The resources' piece of the engine's services object.
 Cache& C() {
-    static Cache cache;
-    return cache;
+    return Services::Get().Of<Cache>(Services::Piece::Resources);
 }
 
 void ReportOnce(const std::string& kind, const std::string& path, const std::string& detail) {

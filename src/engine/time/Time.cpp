@@ -2,24 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/Services.h"
+
 namespace engine {
 
+Time::State& Time::S() {
+    return Services::Get().Of<State>(Services::Piece::Time);
+}
+
 void Time::BeginFrame(float realSeconds) {
+    State& s = S();
     realSeconds = std::max(0.0f, realSeconds);
-    unscaledDeltaTime_ = realSeconds;
-    realTime_ += realSeconds;
-    deltaTime_ = std::min(realSeconds, MaximumDeltaTime) * timeScale_;
-    gameTime_ += deltaTime_;
-    ++frameCount_;
+    s.unscaledDeltaTime = realSeconds;
+    s.realTime += realSeconds;
+    s.deltaTime = std::min(realSeconds, MaximumDeltaTime) * s.timeScale;
+    s.gameTime += s.deltaTime;
+    ++s.frameCount;
 }
 
 void Time::Reset() {
-    deltaTime_ = unscaledDeltaTime_ = 0;
-    gameTime_ = realTime_ = 0;
-    timeScale_ = 1;
-    frameCount_ = 0;
-    targetFrameRate_ = 60;
-    vsync_ = true;
+    S() = State{};
 }
 
 }  // namespace engine

@@ -11,17 +11,17 @@ class Time {
 public:
     // Seconds of game time since the last frame (real time times the time scale, clamped like the engine the
     // game was written for: a long frame counts at most MaximumDeltaTime of game time).
-    static float DeltaTime() { return deltaTime_; }
-    static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
-    static double GameTime() { return gameTime_; }
-    static double RealTime() { return realTime_; }
-    static float TimeScale() { return timeScale_; }
-    static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    static uint64_t FrameCount() { return frameCount_; }
-    static int TargetFrameRate() { return targetFrameRate_; }
-    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-    static bool VSync() { return vsync_; }
-    static void SetVSync(bool on) { vsync_ = on; }
+    static float DeltaTime() { return S().deltaTime; }
+    static float UnscaledDeltaTime() { return S().unscaledDeltaTime; }
+    static double GameTime() { return S().gameTime; }
+    static double RealTime() { return S().realTime; }
+    static float TimeScale() { return S().timeScale; }
+    static void SetTimeScale(float scale) { S().timeScale = scale < 0 ? 0 : scale; }
+    static uint64_t FrameCount() { return S().frameCount; }
+    static int TargetFrameRate() { return S().targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+    static bool VSync() { return S().vsync; }
+    static void SetVSync(bool on) { S().vsync = on; }
 
     static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
 
@@ -30,14 +30,18 @@ public:
     static void Reset();
 
 private:
-    static inline float deltaTime_ = 0;
-    static inline float unscaledDeltaTime_ = 0;
-    static inline double gameTime_ = 0;
-    static inline double realTime_ = 0;
-    static inline float timeScale_ = 1;
-    static inline uint64_t frameCount_ = 0;
-    static inline int targetFrameRate_ = 60;
-    static inline bool vsync_ = true;
+    // The clock's piece of the engine's services object.
+    struct State {
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        double gameTime = 0;
+        double realTime = 0;
+        float timeScale = 1;
+        uint64_t frameCount = 0;
+        int targetFrameRate = 60;
+        bool vsync = true;
+    };
+    static State& S();
 };
 
 }  // namespace engine

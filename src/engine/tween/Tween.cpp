@@ -3,21 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Services.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 namespace {
+// The tweens' piece of the engine's services object: the running tweens, the ones started during this
+// frame's update (they run from the next), and the hooks that read and write a fade's alpha.
+struct TweenState {
+    std::vector<std::unique_ptr<Tween>> running;
+    std::vector<std::unique_ptr<Tween>> incoming;
+    Tweens::AlphaGetter getAlpha;
+    Tweens::AlphaSetter setAlpha;
+};
+TweenState& S() {
+    return Services::Get().Of<TweenState>(Services::Piece::Tweens);
+}
 std::vector<std::unique_ptr<Tween>>& List() {
-    static std::vector<std::unique_ptr<Tween>> list;
-    return list;
+    return S().running;
 }
 std::vector<std::unique_ptr<Tween>>& Incoming() {
-    static std::vector<std::unique_ptr<Tween>> list;
-    return list;
+    return S().incoming;
 }
-Tweens::AlphaGetter gGetAlpha;
-Tweens::AlphaSetter gSetAlpha;
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -82,9 +90,9 @@ Tween& Tweens::Scale(GameObject* target, Vec2 to, float duration) {
 
 Tween& Tweens::Fade(GameObject* target, float to, float duration) {
     float from = 1;
-    if (gGetAlpha) gGetAlpha(target, from);
+    if (const auto& get = S().getAlpha) get(target, from);
     return Add(target, duration, [target, from, to](float e) {
-        if (gSetAlpha) gSetAlpha(target, Lerp(from, to, e));
+        if (const auto& set = S().setAlpha) set(target, Lerp(from, to, e));
     });
 }
 
@@ -94,8 +102,8 @@ Tween& Tweens::Value(GameObject* target, float from, float to, float duration,
 }
 
 void Tweens::SetAlphaAccess(AlphaGetter get, AlphaSetter set) {
-    gGetAlpha = std::move(get);
-    gSetAlpha = std::move(set);
+    S().getAlpha = std::move(get);
+    S().setAlpha = std::move(set);
 }
 
 void Tweens::Kill(GameObject* target) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Services.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/CanvasGroup.h"
@@ -88,8 +89,7 @@ bool InRunningScene(const GameObject* object) {
 }
 
 EventSystem& EventSystem::Current() {
-    static EventSystem system;
-    return system;
+    return Services::Get().Of<EventSystem>(Services::Piece::Events);
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 p) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Utf8.h"
+#include "engine/Services.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Hierarchy.h"
 #include "engine/ui/Input.h"
@@ -11,9 +12,18 @@ namespace engine {
 
 namespace {
 
+// The text fields' piece of the engine's services object.
+struct TextEntry {
+    InputField* focused = nullptr;
+    InputField::TextMeasure measure;
+};
+
+TextEntry& Entry() {
+    return Services::Get().Of<TextEntry>(Services::Piece::TextEntry);
+}
+
 InputField::TextMeasure& Measure() {
-    static InputField::TextMeasure measure;
-    return measure;
+    return Entry().measure;
 }
 
 // Without the font: Latin about half the font size wide, Hangul, kana, Han and emoji a full size.
@@ -40,6 +50,18 @@ bool InSubtree(const GameObject* root, const Component* c) {
 }
 
 }  // namespace
+
+InputField*& InputField::FocusedField() {
+    return Entry().focused;
+}
+
+InputField* InputField::Focused() {
+    return FocusedField();
+}
+
+void InputField::ResetFocus() {
+    FocusedField() = nullptr;
+}
 
 void InputField::SetTextMeasure(TextMeasure measure) {
     Measure() = std::move(measure);
@@ -159,8 +181,8 @@ void InputField::ActivateInputField() {
     // Selecting this field deselects the previous selection, which ends another field's editing.
     EventSystem::Current().SetSelectedGameObject(gameObject());
     if (focused_ || !IsInteractable()) return;  // focused through OnSelect, or switched off meanwhile
-    if (focused && focused != this) focused->DeactivateInputField();
-    focused = this;
+    if (InputField* other = FocusedField(); other && other != this) other->DeactivateInputField();
+    FocusedField() = this;
     focused_ = true;
     composition_.clear();
     caretPos_ = text_.size();
@@ -178,8 +200,8 @@ void InputField::DeactivateInputField() {
 void InputField::EndEdit(bool notify) {
     focused_ = false;
     composition_.clear();
-    if (focused == this) {
-        focused = nullptr;
+    if (FocusedField() == this) {
+        FocusedField() = nullptr;
         Input::SetTextInputActive(false);
     }
     EventSystem::Current().ForgetSelected(gameObject());
@@ -221,8 +243,8 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnDestroy() {
-    if (focused == this) {
-        focused = nullptr;
+    if (FocusedField() == this) {
+        FocusedField() = nullptr;
         Input::SetTextInputActive(false);
     }
     EventSystem::Current().ForgetSelected(gameObject());

@@ -43,7 +43,7 @@ public:
     void DeactivateInputField();
     bool IsFocused() const { return focused_; }
     // The field that has the keyboard focus, or nullptr.
-    static InputField* Focused() { return focused; }
+    static InputField* Focused();
 
     // Caret as a byte offset into the text, always on a code point boundary.
     size_t CaretPosition() const { return caretPos_; }
@@ -60,7 +60,7 @@ public:
     // installs the font's measure; without one a width is estimated from the font size.
     using TextMeasure = std::function<float(const Text& text, std::string_view prefix)>;
     static void SetTextMeasure(TextMeasure measure);
-    static void ResetFocus() { focused = nullptr; }
+    static void ResetFocus();
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
@@ -85,7 +85,8 @@ private:
     size_t caretPos_ = 0;
     bool focused_ = false;
     float blinkTime_ = 0;
-    static inline InputField* focused = nullptr;
+    // The focused field lives in the engine's services object, beside the text measure.
+    static InputField*& FocusedField();
 };
 
 }  // namespace engine

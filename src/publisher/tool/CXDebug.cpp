@@ -1,5 +1,6 @@
 #include "publisher/tool/CXDebug.h"
 
+#include "engine/Services.h"
 #include "engine/log/Log.h"
 #include "engine/platform/CurrentPlatform.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +18,14 @@ bool Flag(const nlohmann::json& record, const char* name) {
     return it->get<bool>();
 }
 
+// The loaded record, in the engine's services object.
+struct LoadedRecord {
+    std::unique_ptr<CXDebug> record;
+};
+std::unique_ptr<CXDebug>& Loaded() {
+    return engine::Services::Get().Game<LoadedRecord>().record;
+}
+
 }  // namespace
 
 bool RunsInEditor() {
@@ -25,18 +34,19 @@ bool RunsInEditor() {
 }
 
 CXDebug& CXDebug::Instance() {
-    if (!instance_) {
-        instance_ = std::make_unique<CXDebug>();
+    std::unique_ptr<CXDebug>& loaded = Loaded();
+    if (!loaded) {
+        loaded = std::make_unique<CXDebug>();
         if (auto record = engine::Resources::LoadJson("CXDebug"); record && record->is_object()) {
-            instance_->_IsMenu = Flag(*record, "_IsMenu");
-            instance_->_IsPingce = Flag(*record, "_IsPingce");
+            loaded->_IsMenu = Flag(*record, "_IsMenu");
+            loaded->_IsPingce = Flag(*record, "_IsPingce");
         }
     }
-    return *instance_;
+    return *loaded;
 }
 
 void CXDebug::Reset() {
-    instance_.reset();
+    Loaded().reset();
 }
 
 bool CXDebug::IsMenu() const {

@@ -17,14 +17,12 @@ public:
 
     // Loaded on first use; a missing or damaged record leaves both flags off (logged once).
     static CXDebug& Instance();
-    // Drops the loaded record (the asset folder changed: tests, a new game host).
+    // Drops the loaded record (the asset folder changed: tests, a new game host). The record is a piece of
+    // the engine's services object, which the game host resets when a game starts and ends.
     static void Reset();
 
     bool IsMenu() const;
     bool IsPingce() const;
-
-private:
-    static inline std::unique_ptr<CXDebug> instance_;
 };
 
 }  // namespace KVTOOL

@@ -1,38 +1,51 @@
 #include "publisher/tool/KvPlayerPrefs.h"
 
+#include <unordered_map>
+
+#include "engine/Services.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace KVTOOL {
 
 using engine::PlayerPrefs;
 
+namespace {
+// The tool layer's cache: a piece of the engine's services object.
+struct Cache {
+    std::unordered_map<std::string, int> ints;
+    std::unordered_map<std::string, std::string> texts;
+};
+Cache& C() {
+    return engine::Services::Get().Game<Cache>();
+}
+}  // namespace
+
 int KvPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-    auto it = prefsInt.find(key);
-    if (it == prefsInt.end()) it = prefsInt.emplace(key, PlayerPrefs::GetInt(key, defaultValue)).first;
+    auto it = C().ints.find(key);
+    if (it == C().ints.end()) it = C().ints.emplace(key, PlayerPrefs::GetInt(key, defaultValue)).first;
     return it->second;
 }
 
 void KvPlayerPrefs::SetInt(const std::string& key, int value) {
-    prefsInt[key] = value;
+    C().ints[key] = value;
     PlayerPrefs::SetInt(key, value);
     // A failed flush is logged by the store; the value stays cached and pending for the next flush.
     PlayerPrefs::Save();
 }
 
 std::string KvPlayerPrefs::GetStr(const std::string& key, const std::string& defaultValue) {
-    auto it = prefsStr.find(key);
-    if (it == prefsStr.end()) it = prefsStr.emplace(key, PlayerPrefs::GetString(key, defaultValue)).first;
+    auto it = C().texts.find(key);
+    if (it == C().texts.end()) it = C().texts.emplace(key, PlayerPrefs::GetString(key, defaultValue)).first;
     return it->second;
 }
 
 void KvPlayerPrefs::SetStr(const std::string& key, const std::string& value) {
-    prefsStr[key] = value;
+    C().texts[key] = value;
     PlayerPrefs::SetString(key, value);
 }
 
 void KvPlayerPrefs::ClearCache() {
-    prefsInt.clear();
-    prefsStr.clear();
+    C() = Cache{};
 }
 
 }  // namespace KVTOOL

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 namespace KVTOOL {
 
@@ -16,13 +15,9 @@ public:
     static std::string GetStr(const std::string& key, const std::string& defaultValue);
     static void SetStr(const std::string& key, const std::string& value);
 
-    // Forgets the cache: the game host calls it when it opens or closes a store, so a new store is never
-    // answered from an old one's values.
+    // Forgets the cache, so a new store is never answered from an old one's values. The cache is a piece of
+    // the engine's services object, which the game host resets when it opens and closes a store.
     static void ClearCache();
-
-private:
-    static inline std::unordered_map<std::string, int> prefsInt;
-    static inline std::unordered_map<std::string, std::string> prefsStr;
 };
 
 }  // namespace KVTOOL
