@@ -1,7 +1,8 @@
 // Text through SDL_ttf with one font that holds Korean, Japanese, Chinese and Latin glyphs. Implemented:
 // UTF-8 (invalid bytes replaced), line breaks, wrapping to the rectangle's width (at spaces, or between any
-// two CJK characters), the nine alignments, best fit, tint and alpha, a cache of rasterised texts. Glyphs
-// the font lacks (emoji) come out as the font's missing-glyph box. Left out: rich text, mirrored text.
+// two CJK characters), the nine alignments, best fit, tint and alpha, a cache of rasterised texts. Emoji
+// the main font lacks are drawn with the symbol font, on the main font's baseline. Left out: rich text,
+// mirrored text.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
