@@ -15,6 +15,10 @@ void RestoreWindowLook(engine::GameObject* window) {
 }
 
 void PlayWindowClose(engine::GameObject* window, std::function<void()> done) {
+    if (!window) {
+        if (done) done();
+        return;
+    }
     engine::Tweens::Scale(window, 0.0f, kWindowCloseSeconds).SetEase(engine::Ease::InBack).SetUpdate(true);
     engine::Tweens::Fade(window, 0.0f, kWindowCloseSeconds)
         .SetEase(engine::Ease::Linear)

@@ -13,7 +13,7 @@ void RestoreWindowLook(engine::GameObject* window);
 
 // The common close of a modal window: a 0.4 s scale to zero (ease-in-back) and, at the same time, a linear
 // fade of the window's image, both on real time because the opener may have stopped the game clock; `done`
-// runs when the fade completes.
+// runs when the fade completes (at once when there is no window).
 void PlayWindowClose(engine::GameObject* window, std::function<void()> done);
 
 inline constexpr float kWindowCloseSeconds = 0.4f;

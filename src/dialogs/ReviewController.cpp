@@ -81,10 +81,6 @@ void ReviewController::OnClickClose() {
 }
 
 void ReviewController::Close() {
-    if (!GO_Window) {
-        CallbackShowOff();
-        return;
-    }
     closing_ = true;
     PlayWindowClose(GO_Window, [this] { CallbackShowOff(); });
 }

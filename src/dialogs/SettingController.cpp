@@ -115,6 +115,7 @@ void SettingController::OnDisable() {
 }
 
 void SettingController::OnDestroy() {
+    onLanguageChanged = nullptr;
     singleton = nullptr;
     SC_Sounds = nullptr;
     GO_Panel = GO_Window = G_ZhenDongOff = G_ZhenDongOn = nullptr;
@@ -139,6 +140,7 @@ void SettingController::Slider_SoundVolume() {
 void SettingController::OnChangeLanguage(int index) {
     if (singleton) singleton->SetLanguage(index);
     SetLanguageTexts();
+    if (onLanguageChanged) onLanguageChanged(index);
 }
 
 void SettingController::ZhenDong() {
@@ -177,10 +179,6 @@ void SettingController::OnClickClose() {
     // Volumes and the language are written without flushing while the window is open.
     auto status = engine::PlayerPrefs::Save();
     if (!status.Ok()) engine::Log::Error("settings: the settings were not written to disk: " + status.error);
-    if (!GO_Window) {
-        CallbackShowOff();
-        return;
-    }
     closing_ = true;
     PlayWindowClose(GO_Window, [this] { CallbackShowOff(); });
 }

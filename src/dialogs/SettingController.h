@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -41,6 +43,9 @@ public:
     engine::Text* T_Email = nullptr;
     engine::Button* Gdjc = nullptr;
     bool isYuans = false;  // the window has been enabled before: later enables show the native advert
+    // Set by the scene that places the window: what shows the new language at once besides the window's own
+    // labels (the menu captions behind it). Other windows take the language when they are next filled.
+    std::function<void(int language)> onLanguageChanged;
 
     // The vibration setting, stored under "ZHENDONG" and written to disk at once: 0 (the default) on, 1 off.
     static bool ZhenDongState();

@@ -18,7 +18,8 @@ class SoundsController;
 // the vibration switch "B_ZhenDong" with "G_ZhenDongOn" and "G_ZhenDongOff", the buttons "B_YinSi",
 // "B_YongHu" and "Gdjc", the contact line "T_Email", the close button "SettingController.OnClickClose", and
 // the controller on the window. The window is built shown; the scene's owner hides it at its start and
-// opens it with the settings popup flag set (and, from a menu, the game clock stopped).
+// opens it with the settings popup flag set (and, from a menu, the game clock stopped). Set
+// `onLanguageChanged` on the controller for what must show a new language at once (captions behind it).
 SettingController* BuildSettingWindow(engine::GameObject* canvas, SoundsController* sounds,
                                       const std::string& windowName = "GO_WindowSetting");
 

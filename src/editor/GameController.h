@@ -242,6 +242,9 @@ public:
     void OnClickToggleMenu();
     void OnClickSideToggleMenu();
     void OnClickMenu();
+    // Fills the menu panel's captions in the player's language (each opening of the menu, and at once when
+    // the settings window changes the language).
+    void SetMenuCaptions();
     void OnClickFullScreen();
     void OnClickFullScreenCancel();
     void OnClickShare();

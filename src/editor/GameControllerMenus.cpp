@@ -228,6 +228,13 @@ void GameController::OnClickMenu() {
         CloseMenu();
         return;
     }
+    SetMenuCaptions();
+    Show(GO_MenuPanel, true);
+    Show(GO_SubMenu, true);
+    bMenu = true;
+}
+
+void GameController::SetMenuCaptions() {
     const int lang = singleton ? singleton->GetLanguage() : 0;
     SetText(Txt_FullScreen, "전체화면", "フルスクリーン", "全屏", lang);
     SetText(Txt_Share, "공유하기", "共有する", "Share", lang);
@@ -237,9 +244,6 @@ void GameController::OnClickMenu() {
     SetText(Txt_Tutorial, "튜토리얼", "チュートリアル", "玩法说明", lang);
     SetText(Txt_OtherGames, "다른 게임들", "他のゲーム", "More Games", lang);
     SetText(Txt_Exit, "게임 나가기", "ゲーム終了", "退出", lang);
-    Show(GO_MenuPanel, true);
-    Show(GO_SubMenu, true);
-    bMenu = true;
 }
 
 void GameController::OnClickInit() {

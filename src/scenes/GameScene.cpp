@@ -65,7 +65,9 @@ void BuildGameScene(engine::Scene& scene) {
     GameController* gc = screen.controller;
 
     pelora::BuildModeWindow(screen.canvas, sounds, gc);
-    gc->GO_WindowSetting = pelora::BuildSettingWindow(screen.canvas, sounds)->gameObject();
+    pelora::SettingController* settings = pelora::BuildSettingWindow(screen.canvas, sounds);
+    settings->onLanguageChanged = [gc](int) { gc->SetMenuCaptions(); };
+    gc->GO_WindowSetting = settings->gameObject();
     gc->GO_WindowTutorial = pelora::BuildTutorialWindow(screen.canvas, sounds)->gameObject();
     pelora::SaveLoadController* saveLoad = pelora::BuildSaveLoadWindow(screen.canvas, sounds, gc);
     gc->GO_SaveLoad = saveLoad->gameObject();

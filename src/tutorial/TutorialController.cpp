@@ -102,10 +102,6 @@ void TutorialController::OnClickClose() {
     // A second press while the window shrinks changes nothing.
     if (closing_) return;
     PlayClick();
-    if (!GO_Window) {
-        CallbackShowOff();
-        return;
-    }
     closing_ = true;
     PlayWindowClose(GO_Window, [this] { CallbackShowOff(); });
 }

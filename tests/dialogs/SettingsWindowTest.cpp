@@ -141,13 +141,15 @@ TEST_F(SettingsWindowTest, ChoosingALanguageRelabelsAtOnceAndStoresIt) {
     EXPECT_EQ(pelora::Singleton::instance->GetLanguage(), 1);
     EXPECT_EQ(H().TextOf("Txt_Music"), "音楽");
     EXPECT_EQ(H().TextOf("Txt_Language"), "言語");
+    EXPECT_EQ(H().TextOf("Txt_Settings"), "セッティング") << "the menu captions change at once";
+    EXPECT_EQ(H().TextOf("Txt_Exit"), "ゲーム終了");
     EXPECT_EQ(H().Host().Prefs().GetInt("Language", -1), 1);
     Close();
     EXPECT_EQ(IntOnDisk("Language", -1), 1);
 
     // The next window filled speaks the new language.
-    H().Press("GO_ButtonMenu");
-    EXPECT_EQ(H().TextOf("Txt_Settings"), "セッティング");
+    H().Press("GO_ButtonGameMode");
+    EXPECT_EQ(H().TextOf("Txt_Warning"), "※ 注意\n設定を変更するとゲームがリセットされます。");
 }
 
 struct ContactCase {
