@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libturbojpeg0-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libturbojpeg0-dev libdeflate-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libcairo2-dev libfontconfig-dev fontconfig fonts-wqy-microhei fonts-symbola fonts-dejavu-core xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev mono-mcs mono-runtime
 )

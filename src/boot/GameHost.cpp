@@ -74,6 +74,7 @@ bool GameHost::Boot(std::string& error) {
     renderer_ = std::make_unique<engine::Renderer>();
     engine::RendererOptions ro;
     ro.headless = config_.headless;
+    ro.decodeAhead = !config_.headless;
     if (auto status = renderer_->Init(ro); !status) {
         error = "the renderer could not start: " + status.error;
         return false;

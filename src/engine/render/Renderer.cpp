@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "base/UsableCores.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/PictureQueue.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Mask.h"
@@ -123,11 +125,14 @@ RenderStatus Renderer::Init(const RendererOptions& options) {
     }
     frame_ = std::make_unique<RenderTexture>(CanvasWidth, CanvasHeight);
     instance_ = this;
+    framesDrawn_ = false;
+    PictureQueue::Collect(options.decodeAhead);
     Log::Info(std::string("Renderer: ") + (options.headless ? "headless" : "windowed") + " canvas 720x1280");
     return status;
 }
 
 void Renderer::Shutdown() {
+    if (backend_) PictureQueue::Stop();  // before the image library goes with the backend
     hooks_.clear();
     backend_.reset();
     frame_.reset();
@@ -155,6 +160,15 @@ void Renderer::DrawFrame() {
     backend_->BeginPass(*frame_, clearColor_, false);
     DrawLayer(RenderLayer::Overlay, ctx, backend_->stats);
     RunCaptureHooks(CapturePoint::AfterOverlay);
+    if (!framesDrawn_) {
+        framesDrawn_ = true;
+        // Half the usable cores decode ahead (at least one, at most four): the rest stay with the frame.
+        if (options_.decodeAhead) PictureQueue::StartWorkers(std::clamp(base::UsableCores() / 2, 1, 4));
+    }
+}
+
+size_t Renderer::PicturesWaiting() {
+    return PictureQueue::Waiting();
 }
 
 void Renderer::Present() {

@@ -29,6 +29,10 @@ struct RendererOptions {
     int windowWidth = 540, windowHeight = 960;
     std::string title = "PeloraStory";
     bool vsync = true;
+    // Pictures opened from files are decoded by background workers once the first frame is drawn, in the
+    // order they were opened, so that windows and tabs opened later find them ready (an interactive window
+    // wants this; headless runs decode each picture when it is first drawn or read).
+    bool decodeAhead = false;
 };
 
 // Moments in the frame at which captures may copy the frame texture.
@@ -74,6 +78,8 @@ public:
     void DrawFrame();
     // Shows the frame texture in the window (nothing headless).
     void Present();
+    // Pictures opened and not decoded yet (a loading screen's progress while they are decoded ahead).
+    static size_t PicturesWaiting();
 
     void SetClearColor(Color c) { clearColor_ = c; }
     int AddCaptureHook(CapturePoint points, CaptureHook hook);
@@ -112,6 +118,7 @@ public:
 
 private:
     void RunCaptureHooks(CapturePoint point);
+    bool framesDrawn_ = false;
 
     RendererOptions options_;
     Color clearColor_ = Color::Black();

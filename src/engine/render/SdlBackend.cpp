@@ -4,7 +4,6 @@
 // files in and out. Implemented: straight-alpha pictures, premultiplied drawing, tint, mirroring, bilinear
 // scaled copies, read-back, rectangular clipping (masks). Left out: rotation, shaped masks, shaders.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -26,70 +25,6 @@ Rgba8 ToRgba8(Color c) {
 }
 
 }  // namespace
-
-// ---- pictures ----
-
-TextureData::TextureData(int width, int height, std::vector<uint8_t> rgba)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::move(rgba)) {
-    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
-}
-
-const uint32_t* TextureData::Premultiplied() const {
-    if (premultiplied_.empty() && !pixels_.empty()) {
-        premultiplied_.resize(static_cast<size_t>(width_) * height_);
-        bool opaque = true;
-        for (size_t i = 0; i < premultiplied_.size(); ++i) {
-            const uint8_t* p = &pixels_[i * 4];
-            premultiplied_[i] = Premultiply(p[0], p[1], p[2], p[3]);
-            opaque &= p[3] == 255;
-        }
-        opaque_ = opaque;
-    }
-    return premultiplied_.data();
-}
-
-uint32_t TextureData::PixelRgba(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
-
-TextureDataPtr LoadTextureFile(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4, pixels.data() + static_cast<size_t>(y) * rgba->w * 4);
-    SDL_UnlockSurface(rgba);
-    auto data = std::make_shared<TextureData>(rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
-    return data;
-}
-
-bool SavePngFile(const std::filesystem::path& file, const uint8_t* rgba, int width, int height,
-                 std::string* error) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        if (error) *error = SDL_GetError();
-        return false;
-    }
-    const int rc = IMG_SavePNG(s, file.string().c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0 && error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
-    return rc == 0;
-}
 
 RenderTexture::RenderTexture(int width, int height)
     : width_(std::max(width, 1)),
@@ -170,6 +105,7 @@ void RenderBackend::DrawSprite(const Sprite& sprite, int flip, float sx, float s
     const TextureData& t = *sprite.texture;
     if (t.Width() <= 0 || t.Height() <= 0) return;
     const uint32_t* pixels = t.Premultiplied();
+    if (!pixels) return;  // a picture that cannot be decoded draws nothing (logged once)
     raster_.Blit(target_, {pixels, t.Width(), t.Height(), t.Opaque()}, sx, sy, sw, sh, px, py, pw, ph,
                  flip & 1, flip & 2, ToRgba8(tint));
     ++stats.drawCalls;

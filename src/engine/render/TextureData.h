@@ -1,43 +1,103 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/render/PixelBuffer.h"
+
 namespace engine {
 
-// Pixels of one picture file (a sprite or a whole sheet): RGBA8, top row first, kept for read-back and tests,
-// plus the premultiplied copy the renderer draws from, made on first draw.
+// Where a picture is transparent, opaque or in between, row by row, so that drawing skips transparent spans
+// without reading them and copies opaque ones without blending. Each row is a list of runs of columns
+// x0 ≤ x < x1 that are not transparent; a run is opaque (every pixel has alpha 255) or mixed (any alpha:
+// short opaque stretches and short transparent gaps are folded into mixed runs to keep rows short).
+struct AlphaRuns {
+    struct Run {
+        int x0, x1;
+        bool opaque;
+    };
+    std::vector<uint32_t> rowStart;  // height + 1 offsets into runs
+    std::vector<Run> runs;
+
+    // The runs of row y (y within the picture).
+    const Run* RowBegin(int y) const { return runs.data() + rowStart[static_cast<size_t>(y)]; }
+    const Run* RowEnd(int y) const { return runs.data() + rowStart[static_cast<size_t>(y) + 1]; }
+
+    // Runs of a picture of premultiplied ARGB words (alpha in the top byte).
+    static AlphaRuns Of(const uint32_t* pixels, int width, int height);
+};
+
+// Pixels of one picture (a sprite or a whole sheet) as premultiplied ARGB words, top row first, with their
+// alpha runs; the renderer draws from them. A picture opened from a file knows its size from the file's
+// header at once and decodes its pixels on first use (any thread; once), or earlier on a background
+// worker: a scene can hold every picture it may show while only what it shows is decoded.
 class TextureData {
 public:
+    // Straight RGBA8 pixels, top row first (premultiplied on first use).
     TextureData(int width, int height, std::vector<uint8_t> rgba);
+    // Premultiplied ARGB words already made (rgba empty): used by the file decoder.
+    TextureData(int width, int height, PixelBuffer premultiplied);
+    // A picture file of the given size (read from its header) whose pixels are decoded when first needed.
+    static std::shared_ptr<TextureData> FromFile(std::filesystem::path file, int width, int height);
     TextureData(const TextureData&) = delete;
     TextureData& operator=(const TextureData&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
-    // RGBA of one pixel (x from the left, y from the top); transparent black outside.
+    // RGBA of one pixel (x from the left, y from the top) as read back from the premultiplied words (exact
+    // for opaque pixels); transparent black outside or when the pixels cannot be decoded.
     uint32_t PixelRgba(int x, int y) const;
 
-    // Premultiplied ARGB words for drawing (made once, on first use).
+    // Premultiplied ARGB words for drawing, decoded on first use; nullptr when the file cannot be decoded
+    // (logged once).
     const uint32_t* Premultiplied() const;
-    // Every pixel has alpha 255 (known once Premultiplied has run).
-    bool Opaque() const { return opaque_; }
+    // Every pixel has alpha 255 (decodes).
+    bool Opaque() const;
+    // The alpha runs of the rows (decodes; empty when the pixels cannot be decoded).
+    const AlphaRuns& Runs() const;
+    // Decodes now if not yet done; true when the pixels are there.
+    bool Decode() const;
+    // True once the pixels are decoded (or failed to decode), without decoding.
+    bool Decoded() const { return ready_.load(std::memory_order_acquire); }
+    // Bytes the decoded pixels take (0 before decoding).
+    size_t DecodedBytes() const;
 
 private:
+    TextureData(std::filesystem::path file, int width, int height);
+    void DecodeOnce() const;
+
     int width_, height_;
-    std::vector<uint8_t> pixels_;
-    mutable std::vector<uint32_t> premultiplied_;
+    std::filesystem::path file_;         // empty: pixels given in memory
+    mutable std::vector<uint8_t> rgba_;  // straight pixels given in memory, until premultiplied
+    mutable PixelBuffer premultiplied_;
+    mutable AlphaRuns runs_;
     mutable bool opaque_ = false;
+    mutable bool failed_ = false;
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> ready_{false};
 };
 using TextureDataPtr = std::shared_ptr<TextureData>;
 
 // A decoded PNG (or any format the image library reads), or nullptr when the file is missing or unreadable;
-// error receives the reason.
+// error receives the reason. Decodes at once.
 TextureDataPtr LoadTextureFile(const std::filesystem::path& file, std::string* error = nullptr);
+
+// A picture file whose pixels are decoded when first needed: PNG files are sized from their header (the
+// pixels are not read now); other formats are decoded at once. nullptr, with error, when the file is
+// missing or not a picture.
+TextureDataPtr OpenTextureFile(const std::filesystem::path& file, std::string* error = nullptr);
+
+// Reads the width and height from a PNG file's header; false when the file is not a PNG.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
+
+// Decodes a picture file into premultiplied ARGB words (top row first); false with error on failure.
+bool DecodePictureFile(const std::filesystem::path& file, int& width, int& height, PixelBuffer& out,
+                       std::string* error);
 
 // Writes RGBA8 pixels (top row first) as a PNG file; false with error set on failure.
 bool SavePngFile(const std::filesystem::path& file, const uint8_t* rgba, int width, int height,

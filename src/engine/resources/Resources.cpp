@@ -101,7 +101,7 @@ SpritePtr LoadSpriteQuiet(const std::string& path, std::string* why) {
     std::error_code ec;
     if (fs::exists(*file, ec)) {
         std::string error;
-        auto texture = LoadTextureFile(*file, &error);
+        auto texture = OpenTextureFile(*file, &error);
         if (!texture) {
             if (why) *why = file->string() + ": " + error;
             return nullptr;
@@ -141,7 +141,7 @@ SpriteSheetPtr LoadSheetQuiet(const std::string& path, std::string* why) {
     }
     auto file = Resources::Resolve(imagePath, ".png");
     std::string error;
-    auto texture = file ? LoadTextureFile(*file, &error) : nullptr;
+    auto texture = file ? OpenTextureFile(*file, &error) : nullptr;
     if (!texture) {
         if (why) *why = (file ? file->string() : imagePath) + (error.empty() ? "" : ": " + error);
         return nullptr;

@@ -1,0 +1,152 @@
+// Pictures: pixels premultiplied once, their alpha runs, and decoding on first use.
+#include "engine/render/TextureData.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/render/PictureQueue.h"
+#include "engine/render/SoftRaster.h"
+
+namespace engine {
+
+namespace {
+
+// Opaque stretches shorter than this are drawn as mixed (a copy is not worth a run of its own), and
+// transparent gaps shorter than this inside a row are blended over (skipping them is not worth it either).
+constexpr int kShortestRun = 8;
+
+enum class Alpha { Transparent, Opaque, Mixed };
+
+Alpha ClassOf(uint32_t p) {
+    const uint32_t a = p >> 24;
+    return a == 0 ? Alpha::Transparent : a == 255 ? Alpha::Opaque : Alpha::Mixed;
+}
+
+// The runs of one row, appended to out.
+void RowRuns(const uint32_t* row, int width, std::vector<AlphaRuns::Run>& out) {
+    struct Stretch {
+        Alpha kind;
+        int x0, x1;
+    };
+    std::vector<Stretch> stretches;
+    for (int x = 0; x < width;) {
+        const Alpha kind = ClassOf(row[x]);
+        int end = x + 1;
+        while (end < width && ClassOf(row[end]) == kind) ++end;
+        stretches.push_back({kind, x, end});
+        x = end;
+    }
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        Stretch& s = stretches[i];
+        const bool inner = i > 0 && i + 1 < stretches.size();
+        if ((s.kind == Alpha::Opaque && s.x1 - s.x0 < kShortestRun) ||
+            (s.kind == Alpha::Transparent && inner && s.x1 - s.x0 < kShortestRun))
+            s.kind = Alpha::Mixed;
+    }
+    const size_t first = out.size();
+    for (const Stretch& s : stretches) {
+        if (s.kind == Alpha::Transparent) continue;
+        const bool opaque = s.kind == Alpha::Opaque;
+        if (out.size() > first && out.back().x1 == s.x0 && !out.back().opaque && !opaque)
+            out.back().x1 = s.x1;  // neighbouring mixed stretches make one run
+        else
+            out.push_back({s.x0, s.x1, opaque});
+    }
+}
+
+}  // namespace
+
+AlphaRuns AlphaRuns::Of(const uint32_t* pixels, int width, int height) {
+    AlphaRuns r;
+    r.rowStart.reserve(static_cast<size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
+        RowRuns(pixels + static_cast<size_t>(y) * width, width, r.runs);
+    }
+    r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
+    r.runs.shrink_to_fit();
+    return r;
+}
+
+TextureData::TextureData(int width, int height, std::vector<uint8_t> rgba)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), rgba_(std::move(rgba)) {
+    rgba_.resize(static_cast<size_t>(width_) * height_ * 4);
+}
+
+TextureData::TextureData(int width, int height, PixelBuffer premultiplied)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), premultiplied_(std::move(premultiplied)) {
+    premultiplied_.resize(static_cast<size_t>(width_) * height_);
+}
+
+TextureData::TextureData(std::filesystem::path file, int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), file_(std::move(file)) {}
+
+std::shared_ptr<TextureData> TextureData::FromFile(std::filesystem::path file, int width, int height) {
+    std::shared_ptr<TextureData> t(new TextureData(std::move(file), width, height));
+    PictureQueue::Add(t);
+    return t;
+}
+
+void TextureData::DecodeOnce() const {
+    if (!file_.empty()) {
+        int w = 0, h = 0;
+        std::string error;
+        if (!DecodePictureFile(file_, w, h, premultiplied_, &error)) {
+            Log::Error("Resources: the picture " + file_.string() + " cannot be decoded: " + error);
+            failed_ = true;
+        } else if (w != width_ || h != height_) {
+            Log::Error("Resources: the picture " + file_.string() + " changed its size since it was opened");
+            failed_ = true;
+        }
+        if (failed_) PixelBuffer().swap(premultiplied_);
+    } else if (!rgba_.empty()) {
+        premultiplied_.resize(static_cast<size_t>(width_) * height_);
+        for (size_t i = 0; i < premultiplied_.size(); ++i) {
+            const uint8_t* p = &rgba_[i * 4];
+            premultiplied_[i] = Premultiply(p[0], p[1], p[2], p[3]);
+        }
+        std::vector<uint8_t>().swap(rgba_);
+    }
+    if (!failed_ && !premultiplied_.empty()) {
+        opaque_ = std::all_of(premultiplied_.begin(), premultiplied_.end(),
+                              [](uint32_t p) { return (p >> 24) == 255; });
+        runs_ = AlphaRuns::Of(premultiplied_.data(), width_, height_);
+    } else {
+        runs_.rowStart.assign(static_cast<size_t>(height_) + 1, 0);
+    }
+    ready_.store(true, std::memory_order_release);
+}
+
+bool TextureData::Decode() const {
+    if (!ready_.load(std::memory_order_acquire)) std::call_once(once_, [this] { DecodeOnce(); });
+    return !failed_ && !premultiplied_.empty();
+}
+
+const uint32_t* TextureData::Premultiplied() const {
+    return Decode() ? premultiplied_.data() : nullptr;
+}
+
+bool TextureData::Opaque() const {
+    return Decode() && opaque_;
+}
+
+const AlphaRuns& TextureData::Runs() const {
+    Decode();
+    return runs_;
+}
+
+size_t TextureData::DecodedBytes() const {
+    if (!Decoded()) return 0;
+    return premultiplied_.size() * sizeof(uint32_t) + runs_.runs.size() * sizeof(AlphaRuns::Run) +
+           runs_.rowStart.size() * sizeof(uint32_t);
+}
+
+uint32_t TextureData::PixelRgba(int x, int y) const {
+    const uint32_t* pixels = Premultiplied();
+    if (!pixels || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    uint8_t c[4];
+    Unpremultiply(pixels[static_cast<size_t>(y) * width_ + x], c);
+    return (uint32_t(c[0]) << 24) | (uint32_t(c[1]) << 16) | (uint32_t(c[2]) << 8) | c[3];
+}
+
+}  // namespace engine
