@@ -1,8 +1,7 @@
 // One frame's drawing at 720 × 1280 (composed on the CPU, as headless and windowed alike), with 0, 100 and
 // 1000 placed items (images of 128-pixel sprites from one sheet drawn at about 100 or 64 units, a fifth
 // mirrored, some tinted) over an opaque full-screen background, plus a variant with static overlay texts;
-// the last item moves by a unit each frame so that every frame is composed anew; with the eight-pixel rows
-// and without them.
+// every frame composed whole; with the eight-pixel rows and without them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -38,7 +37,6 @@ struct Bench {
     Engine engine;
     Renderer renderer;
     std::vector<SpritePtr> sprites;
-    GameObject* last = nullptr;
 
     // Items are squares of itemSize ± 30 % canvas units.
     Bench(int items, int texts, float itemSize = 100) {
@@ -71,7 +69,6 @@ struct Bench {
         std::uniform_real_distribution<float> px(-340, 340), py(-620, 620),
             size(itemSize * 0.7f, itemSize * 1.3f);
         GameObject* items_root = scene->CreateObject("Items", RenderLayer::World);
-        last = items_root;
         for (int i = 0; i < items; ++i) {
             GameObject* o = scene->CreateObject("Item", RenderLayer::World);
             o->SetParent(items_root);
@@ -82,7 +79,6 @@ struct Bench {
             auto* img = o->AddComponent<Image>();
             img->sprite = sprites[i % sprites.size()];
             if (i % 7 == 0) img->color = Color{1, 0.8f, 0.8f, 1};
-            last = o;
         }
         for (int i = 0; i < texts; ++i) {
             GameObject* o = scene->CreateObject("Text", RenderLayer::Overlay);
@@ -105,14 +101,13 @@ void BM_DrawFrame(benchmark::State& state) {
     SoftRaster::SetWideRows(wide);
     Bench b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
             static_cast<float>(state.range(2)));
-    const Vec3 home = b.last->LocalPosition();
-    int frame = 0;
     for (auto _ : state) {
-        b.last->SetLocalPosition(home.x + static_cast<float>(++frame % 2), home.y);
+        b.renderer.Invalidate();
         b.renderer.DrawFrame();
     }
     SoftRaster::SetWideRows(true);
     state.counters["drawCalls"] = b.renderer.LastStats().drawCalls;
+    state.counters["hidden"] = b.renderer.LastStats().hidden;
     state.counters["textRenders"] = b.renderer.LastStats().textRenders;
 }
 BENCHMARK(BM_DrawFrame)

@@ -125,9 +125,8 @@ bool GameHost::Boot(std::string& error) {
 
 void GameHost::Step() {
     float dt = FrameSeconds();
-    engine_->Frame(dt);
+    engine_->Frame(dt);  // draws and presents
     platform_->Update(dt);
-    if (!config_.headless) renderer_->Present();
     NoteSceneShown();
 }
 
@@ -164,9 +163,8 @@ int GameHost::RunUntilQuit(int maxFrames) {
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine_->Frame(dt);
+        engine_->Frame(dt);  // draws and presents (a frame that did not change is neither)
         platform_->Update(dt);
-        renderer_->Present();
         NoteSceneShown();
         // Hold the frame rate the game asks for (60) when the display does not pace us.
         int fps = std::max(1, engine::Time::TargetFrameRate());

@@ -21,6 +21,7 @@ struct Queue {
     std::condition_variable wake;
     std::deque<std::weak_ptr<TextureData>> waiting;
     std::vector<std::thread> workers;
+    size_t decoding = 0;  // taken from the queue by a worker and not finished
     bool collecting = false;
     bool stopping = false;
 };
@@ -46,8 +47,13 @@ void Work() {
             if (q.stopping) return;
             next = q.waiting.front().lock();
             q.waiting.pop_front();
+            if (!next) continue;  // a picture nobody holds any more is skipped
+            ++q.decoding;
         }
-        if (next) next->Decode();  // a picture nobody holds any more is skipped
+        next->Decode();
+        next.reset();
+        std::lock_guard lock(q.mutex);
+        --q.decoding;
     }
 }
 
@@ -93,7 +99,7 @@ void PictureQueue::Stop() {
 size_t PictureQueue::Waiting() {
     Queue& q = Q();
     std::lock_guard lock(q.mutex);
-    size_t n = 0;
+    size_t n = q.decoding;
     for (const auto& w : q.waiting)
         if (auto p = w.lock(); p && !p->Decoded()) ++n;
     return n;

@@ -1,6 +1,7 @@
-// Private to render/: the drawing side of the renderer. Frames are composed on the CPU (SoftRaster), so
-// pictures are identical headless and windowed; SDL only opens the window and shows the finished frame.
-// Only the backend's .cpp files include SDL; this header only names its types.
+// Private to render/: the drawing side of the renderer. A pass is recorded as a list of drawing steps and
+// composed on the CPU (Compositor), so pictures are identical headless and windowed; SDL only opens the
+// window and shows the finished frame. Only the backend's .cpp files include SDL; this header only names its
+// types.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Compositor.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftRaster.h"
@@ -25,13 +27,20 @@ public:
     static std::unique_ptr<RenderBackend> Create(const RendererOptions& options, RenderStatus& status);
     ~RenderBackend();
 
-    void BeginPass(RenderTexture& target, Color clear, bool clearIt);
+    // The drawing calls that follow append their steps to the list (emptied first), clipped to the target.
+    void BeginRecording(std::vector<DrawOp>& list, const RenderTexture& target);
+    void RecordClear(Color clear);
     // Limits the drawing calls that follow to a rectangle of frame pixels (the masks above an object).
-    void SetClip(PixelRect clip) { target_.clip = clip; }
+    void SetClip(PixelRect clip) { clip_ = clip; }
     void DrawSprite(const Sprite& sprite, int flip, float sx, float sy, float sw, float sh, float px,
                     float py, float pw, float ph, Color tint);
-    void DrawPixels(PixelSource src, float px, float py, Rgba8 tint);
+    // Pixels held by owner (a text's rasterised block), drawn at their own size.
+    void DrawPixels(PixelSource src, float px, float py, Rgba8 tint, std::shared_ptr<const void> owner);
     void FillRect(float px, float py, float pw, float ph, Color color);
+    // Draws a recorded list into the target's bands that the compositor has marked.
+    void Compose(RenderTexture& target, const std::vector<DrawOp>& ops);
+    // True (once) when the window lost what it showed (exposed, resized, restored) since the last asking.
+    bool TakeWindowDamage();
     void DrawText(Text& text, const DrawContext& ctx, Color color);
     Vec2 MeasureText(const std::string& text, int fontSize, float width);
 
@@ -44,12 +53,18 @@ public:
 
     Renderer::Stats stats;
     uint64_t frameNumber = 0;
+    // The passes of this frame and of the last composed one (a frame whose lists equal the last ones is
+    // not composed again).
+    std::vector<DrawOp> passes[2], composed[2];
+    bool composedOnce = false;
+    Compositor compositor;
 
 private:
     RenderBackend() = default;
 
     SoftRaster raster_;
-    PixelTarget target_{nullptr, 0, 0};
+    std::vector<DrawOp>* recording_ = nullptr;
+    PixelRect clip_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* screen_ = nullptr;  // the frame uploaded for presenting

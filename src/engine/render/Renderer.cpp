@@ -126,6 +126,7 @@ RenderStatus Renderer::Init(const RendererOptions& options) {
     frame_ = std::make_unique<RenderTexture>(CanvasWidth, CanvasHeight);
     instance_ = this;
     framesDrawn_ = false;
+    presentDue_ = false;
     PictureQueue::Collect(options.decodeAhead);
     Log::Info(std::string("Renderer: ") + (options.headless ? "headless" : "windowed") + " canvas 720x1280");
     return status;
@@ -151,15 +152,52 @@ void Renderer::Attach(Engine& engine) {
 
 void Renderer::DrawFrame() {
     if (!backend_) return;
-    backend_->stats = {};
-    ++backend_->frameNumber;
-    DrawContext ctx(backend_.get());
-    backend_->BeginPass(*frame_, clearColor_, true);
-    DrawLayer(RenderLayer::World, ctx, backend_->stats);
-    RunCaptureHooks(CapturePoint::AfterWorld);
-    backend_->BeginPass(*frame_, clearColor_, false);
-    DrawLayer(RenderLayer::Overlay, ctx, backend_->stats);
-    RunCaptureHooks(CapturePoint::AfterOverlay);
+    RenderBackend& b = *backend_;
+    Compositor& c = b.compositor;
+    b.stats = {};
+    ++b.frameNumber;
+    DrawContext ctx(&b);
+    auto record = [&](int pass) {
+        b.BeginRecording(b.passes[pass], *frame_);
+        if (pass == 0) b.RecordClear(clearColor_);
+        DrawLayer(pass == 0 ? RenderLayer::World : RenderLayer::Overlay, ctx, b.stats);
+    };
+    auto compose = [&](int pass) {
+        b.Compose(*frame_, b.passes[pass]);
+        b.stats.hidden += c.HiddenOps();
+        b.stats.bandsComposed = std::max(b.stats.bandsComposed, c.BandsComposed());
+    };
+    const int height = frame_->Height();
+    const bool hooked = std::any_of(hooks_.begin(), hooks_.end(), [](const auto& h) { return !h->removed; });
+    record(0);
+    if (hooked) {
+        // Captures read the whole frame after each pass: both passes are composed, the world first.
+        c.MarkAll(height);
+        compose(0);
+        RunCaptureHooks(CapturePoint::AfterWorld);
+        record(1);
+        compose(1);
+        RunCaptureHooks(CapturePoint::AfterOverlay);
+    } else {
+        record(1);
+        // Only the bands where this frame's steps differ from the last composed ones are drawn again (the
+        // overlay too where the world changed): a frame in which nothing changed is not drawn at all.
+        if (!b.composedOnce) {
+            c.MarkAll(height);
+        } else {
+            c.ClearMarks(height);
+            c.MarkChanges(height, b.composed[0], b.passes[0]);
+            c.MarkChanges(height, b.composed[1], b.passes[1]);
+            if (!c.AnyMarked()) return;
+        }
+        compose(0);
+        compose(1);
+    }
+    b.stats.composed = true;
+    b.composedOnce = true;
+    std::swap(b.passes[0], b.composed[0]);
+    std::swap(b.passes[1], b.composed[1]);
+    presentDue_ = true;
     if (!framesDrawn_) {
         framesDrawn_ = true;
         // Half the usable cores decode ahead (at least one, at most four): the rest stay with the frame.
@@ -167,12 +205,18 @@ void Renderer::DrawFrame() {
     }
 }
 
-size_t Renderer::PicturesWaiting() {
-    return PictureQueue::Waiting();
+void Renderer::Invalidate() {
+    if (backend_) backend_->composedOnce = false;
 }
 
 void Renderer::Present() {
-    if (backend_) backend_->Present(*frame_);
+    if (!backend_ || (!presentDue_ && !backend_->TakeWindowDamage())) return;
+    presentDue_ = false;
+    backend_->Present(*frame_);
+}
+
+size_t Renderer::PicturesWaiting() {
+    return PictureQueue::Waiting();
 }
 
 int Renderer::AddCaptureHook(CapturePoint points, CaptureHook hook) {

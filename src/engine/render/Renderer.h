@@ -74,9 +74,14 @@ public:
     // (opacity group first, else image or text).
     void Attach(Engine& engine);
 
-    // Draws both passes into the frame texture, running the capture hooks after each pass.
+    // Draws both passes into the frame texture, running the capture hooks after each pass. A frame that
+    // would show exactly what the frame texture holds (nothing moved, changed, appeared or went) is not
+    // drawn again, unless a capture hook wants the passes.
     void DrawFrame();
-    // Shows the frame texture in the window (nothing headless).
+    // The next DrawFrame draws the whole frame anew, changed or not.
+    void Invalidate();
+    // Shows the frame texture in the window when a new frame was drawn or the window needs it again
+    // (nothing headless).
     void Present();
     // Pictures opened and not decoded yet (a loading screen's progress while they are decoded ahead).
     static size_t PicturesWaiting();
@@ -112,13 +117,17 @@ public:
         int objectsVisited = 0;
         int drawCalls = 0;
         int culled = 0;
-        int textRenders = 0;  // texts laid out and rasterised anew this frame
+        int textRenders = 0;    // texts laid out and rasterised anew this frame
+        int hidden = 0;         // drawing steps left out because later opaque pixels cover them
+        bool composed = false;  // false: the frame equalled the last one and was not drawn again
+        int bandsComposed = 0;  // bands of rows drawn again (the rest showed what they already showed)
     };
     const Stats& LastStats() const;
 
 private:
     void RunCaptureHooks(CapturePoint point);
     bool framesDrawn_ = false;
+    bool presentDue_ = false;
 
     RendererOptions options_;
     Color clearColor_ = Color::Black();

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,6 +19,25 @@
 namespace engine {
 
 namespace {
+
+// Set by SDL's event thread when the window must be shown again even though the frame did not change.
+std::atomic<bool> gWindowDamaged{false};
+
+int WatchWindow(void*, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT) switch (e->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+                gWindowDamaged = true;
+                break;
+            default:
+                break;
+        }
+    return 1;
+}
 
 Rgba8 ToRgba8(Color c) {
     auto b = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
@@ -72,6 +92,8 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RendererOptions& opti
             status = RenderStatus::Fail(std::string("SDL screen texture: ") + SDL_GetError());
             return nullptr;
         }
+        SDL_AddEventWatch(WatchWindow, nullptr);
+        gWindowDamaged = true;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(b->renderer_, &info);
         Log::Info(std::string("Renderer: presenting through SDL renderer ") + (info.name ? info.name : "?"));
@@ -86,6 +108,7 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RendererOptions& opti
 }
 
 RenderBackend::~RenderBackend() {
+    if (window_) SDL_DelEventWatch(WatchWindow, nullptr);
     text_.reset();
     if (screen_) SDL_DestroyTexture(screen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -95,31 +118,65 @@ RenderBackend::~RenderBackend() {
     if (live_ == this) live_ = nullptr;
 }
 
-void RenderBackend::BeginPass(RenderTexture& target, Color clear, bool clearIt) {
-    target_ = {target.Data(), target.Width(), target.Height()};
-    if (clearIt) raster_.Clear(target_, ToRgba8(clear));
+void RenderBackend::BeginRecording(std::vector<DrawOp>& list, const RenderTexture& target) {
+    list.clear();
+    recording_ = &list;
+    clip_ = {0, 0, target.Width(), target.Height()};
+}
+
+void RenderBackend::RecordClear(Color clear) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Clear;
+    op.color = ToRgba8(clear);
+    op.clip = clip_;
+    recording_->push_back(std::move(op));
 }
 
 void RenderBackend::DrawSprite(const Sprite& sprite, int flip, float sx, float sy, float sw, float sh,
                                float px, float py, float pw, float ph, Color tint) {
     const TextureData& t = *sprite.texture;
-    if (t.Width() <= 0 || t.Height() <= 0) return;
-    const uint32_t* pixels = t.Premultiplied();
-    if (!pixels) return;  // a picture that cannot be decoded draws nothing (logged once)
-    raster_.Blit(target_, {pixels, t.Width(), t.Height(), t.Opaque()}, sx, sy, sw, sh, px, py, pw, ph,
-                 flip & 1, flip & 2, ToRgba8(tint));
+    if (t.Width() <= 0 || t.Height() <= 0 || !recording_) return;
+    DrawOp op;
+    op.flipX = flip & 1;
+    op.flipY = flip & 2;
+    op.color = ToRgba8(tint);
+    op.clip = clip_;
+    op.sx = sx, op.sy = sy, op.sw = sw, op.sh = sh;
+    op.dx = px, op.dy = py, op.dw = pw, op.dh = ph;
+    op.picture = &t;
+    op.pictureId = t.Id();
+    recording_->push_back(std::move(op));
     ++stats.drawCalls;
 }
 
-void RenderBackend::DrawPixels(PixelSource src, float px, float py, Rgba8 tint) {
-    raster_.Blit(target_, src, 0, 0, static_cast<float>(src.width), static_cast<float>(src.height), px, py,
-                 static_cast<float>(src.width), static_cast<float>(src.height), false, false, tint);
+void RenderBackend::DrawPixels(PixelSource src, float px, float py, Rgba8 tint,
+                               std::shared_ptr<const void> owner) {
+    if (!recording_) return;
+    DrawOp op;
+    op.color = tint;
+    op.clip = clip_;
+    op.sw = static_cast<float>(src.width), op.sh = static_cast<float>(src.height);
+    op.dx = px, op.dy = py, op.dw = op.sw, op.dh = op.sh;
+    op.pixels = src.pixels;
+    op.width = src.width, op.height = src.height;
+    op.owner = std::move(owner);
+    recording_->push_back(std::move(op));
     ++stats.drawCalls;
 }
 
 void RenderBackend::FillRect(float px, float py, float pw, float ph, Color color) {
-    raster_.Fill(target_, px, py, pw, ph, ToRgba8(color));
+    if (!recording_) return;
+    DrawOp op;
+    op.kind = DrawOp::Kind::Fill;
+    op.color = ToRgba8(color);
+    op.clip = clip_;
+    op.dx = px, op.dy = py, op.dw = pw, op.dh = ph;
+    recording_->push_back(std::move(op));
     ++stats.drawCalls;
+}
+
+void RenderBackend::Compose(RenderTexture& target, const std::vector<DrawOp>& ops) {
+    compositor.Compose({target.Data(), target.Width(), target.Height()}, ops);
 }
 
 bool RenderBackend::CopyScaled(const RenderTexture& source, RenderTexture& target) {
@@ -138,6 +195,10 @@ bool RenderBackend::ReadPixels(const RenderTexture& source, std::vector<uint8_t>
         for (int x = 0; x < w; ++x) Unpremultiply(row[x], o + x * 4);
     }
     return true;
+}
+
+bool RenderBackend::TakeWindowDamage() {
+    return !headless_ && gWindowDamaged.exchange(false);
 }
 
 void RenderBackend::Present(const RenderTexture& frame) {

@@ -381,7 +381,7 @@ void TextSystem::Draw(Text& text, const DrawContext& ctx, uint8_t r, uint8_t g, 
     }
     backend_->DrawPixels({tt.pixels.data(), tt.width, tt.height},
                          std::round(left + Renderer::CanvasWidth / 2.0f),
-                         std::round(Renderer::CanvasHeight / 2.0f - top), {r, g, b, a});
+                         std::round(Renderer::CanvasHeight / 2.0f - top), {r, g, b, a}, state->texture);
 }
 
 Vec2 TextSystem::Measure(const std::string& text, int pixelSize, int wrapWidth) {

@@ -201,13 +201,67 @@ void SoftRaster::Fill(PixelTarget dst, float dx, float dy, float dw, float dh, R
     const int y0 = std::max(b.y0, Round(dy)), y1 = std::min(b.y1, Round(dy + dh));
     if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
     const uint32_t p = Premultiply(c.r, c.g, c.b, c.a);
-    for (int y = y0; y < y1; ++y) {
-        uint32_t* row = dst.pixels + static_cast<size_t>(y) * dst.width;
-        if (c.a == 255)
-            std::fill(row + x0, row + x1, p);
-        else
-            for (int x = x0; x < x1; ++x) row[x] = Over(p, row[x]);
+    for (int y = y0; y < y1; ++y) FillRow(dst.pixels + static_cast<size_t>(y) * dst.width + x0, x1 - x0, p);
+}
+
+void CopyRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* drow, int n) {
+    switch (kind) {
+        case RowSource::Straight:
+            std::copy_n(base, n, drow);
+            break;
+        case RowSource::Mirrored:
+            for (int i = 0; i < n; ++i) drow[i] = base[-i];
+            break;
+        case RowSource::Gathered:
+            for (int i = 0; i < n; ++i) drow[i] = base[cols[i]];
+            break;
     }
+}
+
+void BlendRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* drow, int n,
+              const uint32_t* tint) {
+    if (gWideRows.load(std::memory_order_relaxed)) {
+        OverRowAvx2(kind, base, cols, drow, n, tint);
+        return;
+    }
+    if (!tint) {
+        switch (kind) {
+            case RowSource::Straight:
+                return OverRow(Straight{base}, drow, n);
+            case RowSource::Mirrored:
+                return OverRow(Mirrored{base}, drow, n);
+            case RowSource::Gathered:
+                return OverRow(Gathered{base, cols}, drow, n);
+        }
+    }
+    const Tint factors{tint[0], tint[1], tint[2], tint[3]};
+    switch (kind) {
+        case RowSource::Straight:
+            return OverRowTinted(Straight{base}, factors, drow, n);
+        case RowSource::Mirrored:
+            return OverRowTinted(Mirrored{base}, factors, drow, n);
+        case RowSource::Gathered:
+            return OverRowTinted(Gathered{base, cols}, factors, drow, n);
+    }
+}
+
+void TintRow(const uint32_t* src, uint32_t* dst, int n, const uint32_t* tint) {
+    const Tint factors{tint[0], tint[1], tint[2], tint[3]};
+    for (int i = 0; i < n; ++i) dst[i] = factors.Apply(src[i]);
+}
+
+void TintFactors(Rgba8 tint, uint32_t out[4]) {
+    out[0] = tint.a;
+    out[1] = Mul255(tint.r, tint.a);
+    out[2] = Mul255(tint.g, tint.a);
+    out[3] = Mul255(tint.b, tint.a);
+}
+
+void FillRow(uint32_t* drow, int n, uint32_t word) {
+    if ((word >> 24) == 255)
+        std::fill_n(drow, n, word);
+    else
+        for (int i = 0; i < n; ++i) drow[i] = Over(word, drow[i]);
 }
 
 void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, float sw, float sh, float dx,
@@ -235,10 +289,11 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
     const bool plain = tint.White() && tint.a == 255;
     const bool unscaled = !flipX && columns_[n - 1] - columns_[0] == n - 1;
     const bool mirroredUnscaled = flipX && columns_[0] - columns_[n - 1] == n - 1;
-    const bool opaque = src.opaque;
-    const Tint factors{tint.a, Mul255(tint.r, tint.a), Mul255(tint.g, tint.a), Mul255(tint.b, tint.a)};
-    const uint32_t tintFactors[4] = {factors.fa, factors.fr, factors.fg, factors.fb};
-    const bool wide = gWideRows.load(std::memory_order_relaxed);
+    const RowSource kind = unscaled           ? RowSource::Straight
+                           : mirroredUnscaled ? RowSource::Mirrored
+                                              : RowSource::Gathered;
+    uint32_t factors[4];
+    TintFactors(tint, factors);
     const int* cols = columns_.data();
     for (int y = y0; y < y1; ++y) {
         const float v = (y - ey0 + 0.5f) * ky;
@@ -246,32 +301,12 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
             flipY ? static_cast<int>(std::floor(sy + sh - v)) : static_cast<int>(std::floor(sy + v)), rMin,
             rMax);
         const uint32_t* srow = src.pixels + static_cast<size_t>(r) * src.width;
+        const uint32_t* base = kind == RowSource::Gathered ? srow : srow + cols[0];
         uint32_t* drow = dst.pixels + static_cast<size_t>(y) * dst.width + x0;
-        if (plain && opaque && unscaled) {
-            std::copy_n(srow + cols[0], n, drow);
-        } else if (plain && opaque) {
-            for (int i = 0; i < n; ++i) drow[i] = srow[cols[i]];
-        } else if (wide) {
-            const RowSource kind = unscaled           ? RowSource::Straight
-                                   : mirroredUnscaled ? RowSource::Mirrored
-                                                      : RowSource::Gathered;
-            const uint32_t* base = kind == RowSource::Gathered ? srow : srow + cols[0];
-            OverRowAvx2(kind, base, cols, drow, n, plain ? nullptr : tintFactors);
-        } else if (plain) {
-            if (unscaled)
-                OverRow(Straight{srow + cols[0]}, drow, n);
-            else if (mirroredUnscaled)
-                OverRow(Mirrored{srow + cols[0]}, drow, n);
-            else
-                OverRow(Gathered{srow, cols}, drow, n);
-        } else {
-            if (unscaled)
-                OverRowTinted(Straight{srow + cols[0]}, factors, drow, n);
-            else if (mirroredUnscaled)
-                OverRowTinted(Mirrored{srow + cols[0]}, factors, drow, n);
-            else
-                OverRowTinted(Gathered{srow, cols}, factors, drow, n);
-        }
+        if (plain && src.opaque)
+            CopyRow(kind, base, cols, drow, n);
+        else
+            BlendRow(kind, base, cols, drow, n, plain ? nullptr : factors);
     }
 }
 

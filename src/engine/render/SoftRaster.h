@@ -14,6 +14,7 @@ namespace engine {
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    bool operator==(const PixelRect&) const = default;
     PixelRect Intersect(const PixelRect& o) const {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
@@ -38,12 +39,32 @@ struct PixelSource {
 struct Rgba8 {
     uint8_t r, g, b, a;
     bool White() const { return r == 255 && g == 255 && b == 255; }
+    bool operator==(const Rgba8&) const = default;
 };
 
 // Premultiplied ARGB word from straight RGBA bytes, and back.
 uint32_t Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 void Unpremultiply(uint32_t argb, uint8_t out[4]);
 
+// How the source pixels of a row are found: Straight, base is the source pixel of destination pixel 0;
+// Mirrored, base is the rightmost source pixel, read backwards; Gathered, base is the source row and cols
+// the column of each destination pixel.
+enum class RowSource { Straight, Mirrored, Gathered };
+
+// The row operations every drawing path is made of (n destination pixels from drow on):
+// source-over, optionally tinted by factors (alpha, red, green, blue, 0..255, from TintFactors);
+void BlendRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* drow, int n,
+              const uint32_t* tint);
+// a copy of source pixels known to be opaque and untinted;
+void CopyRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* drow, int n);
+// a colour filled in (copied when opaque, else blended over);
+void FillRow(uint32_t* drow, int n, uint32_t word);
+// source pixels tinted (as BlendRow tints them) into dst.
+void TintRow(const uint32_t* src, uint32_t* dst, int n, const uint32_t* tint);
+void TintFactors(Rgba8 tint, uint32_t out[4]);
+
+// The straightforward compositor: each call draws at once into the whole target, row after row. The
+// banded compositor (Compositor.h) must give exactly its pictures; tests check it against this one.
 class SoftRaster {
 public:
     // Draws the source rectangle (sx, sy, sw, sh pixels of the picture, may be fractional) into the

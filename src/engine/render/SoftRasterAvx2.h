@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace engine {
+#include "engine/render/SoftRaster.h"
 
-enum class RowSource { Straight, Mirrored, Gathered };
+namespace engine {
 
 // Source-over of one row. Straight: base is the source pixel of destination pixel 0; Mirrored: base is the
 // rightmost source pixel, read backwards; Gathered: base is the source row, cols the column of each pixel.

@@ -54,6 +54,11 @@ void RowRuns(const uint32_t* row, int width, std::vector<AlphaRuns::Run>& out) {
     }
 }
 
+uint64_t NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 AlphaRuns AlphaRuns::Of(const uint32_t* pixels, int width, int height) {
@@ -65,21 +70,51 @@ AlphaRuns AlphaRuns::Of(const uint32_t* pixels, int width, int height) {
     }
     r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
     r.runs.shrink_to_fit();
+    r.FindWidest();
+    return r;
+}
+
+void AlphaRuns::FindWidest() {
+    const size_t rows = rowStart.empty() ? 0 : rowStart.size() - 1;
+    widest.assign(rows, Span{});
+    for (size_t y = 0; y < rows; ++y)
+        for (const Run* run = RowBegin(static_cast<int>(y)); run != RowEnd(static_cast<int>(y)); ++run)
+            if (run->opaque && run->x1 - run->x0 > widest[y].x1 - widest[y].x0)
+                widest[y] = {run->x0, run->x1};
+}
+
+AlphaRuns AlphaRuns::Columns(int c0, int c1) const {
+    AlphaRuns r;
+    const size_t rows = rowStart.empty() ? 0 : rowStart.size() - 1;
+    r.rowStart.reserve(rows + 1);
+    for (size_t y = 0; y < rows; ++y) {
+        r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
+        for (const Run* run = RowBegin(static_cast<int>(y)); run != RowEnd(static_cast<int>(y)); ++run) {
+            const int x0 = std::max(run->x0, c0), x1 = std::min(run->x1, c1);
+            if (x0 < x1) r.runs.push_back({x0, x1, run->opaque});
+        }
+    }
+    r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
+    r.runs.shrink_to_fit();
+    r.FindWidest();
     return r;
 }
 
 TextureData::TextureData(int width, int height, std::vector<uint8_t> rgba)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), rgba_(std::move(rgba)) {
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(NextId()), rgba_(std::move(rgba)) {
     rgba_.resize(static_cast<size_t>(width_) * height_ * 4);
 }
 
 TextureData::TextureData(int width, int height, PixelBuffer premultiplied)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), premultiplied_(std::move(premultiplied)) {
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      id_(NextId()),
+      premultiplied_(std::move(premultiplied)) {
     premultiplied_.resize(static_cast<size_t>(width_) * height_);
 }
 
 TextureData::TextureData(std::filesystem::path file, int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), file_(std::move(file)) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(NextId()), file_(std::move(file)) {}
 
 std::shared_ptr<TextureData> TextureData::FromFile(std::filesystem::path file, int width, int height) {
     std::shared_ptr<TextureData> t(new TextureData(std::move(file), width, height));
@@ -113,6 +148,7 @@ void TextureData::DecodeOnce() const {
         runs_ = AlphaRuns::Of(premultiplied_.data(), width_, height_);
     } else {
         runs_.rowStart.assign(static_cast<size_t>(height_) + 1, 0);
+        runs_.widest.assign(static_cast<size_t>(height_), AlphaRuns::Span{});
     }
     ready_.store(true, std::memory_order_release);
 }
@@ -133,6 +169,16 @@ bool TextureData::Opaque() const {
 const AlphaRuns& TextureData::Runs() const {
     Decode();
     return runs_;
+}
+
+const AlphaRuns& TextureData::RunsOfColumns(int c0, int c1) const {
+    const AlphaRuns& all = Runs();
+    if (c0 <= 0 && c1 >= width_) return all;
+    const uint64_t key = (uint64_t(uint32_t(c0)) << 32) | uint32_t(c1);
+    std::lock_guard lock(columnsMutex_);
+    auto& slot = columnRuns_[key];
+    if (!slot) slot = std::make_unique<AlphaRuns>(all.Columns(c0, c1));
+    return *slot;
 }
 
 size_t TextureData::DecodedBytes() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/PixelBuffer.h"
@@ -21,8 +22,12 @@ struct AlphaRuns {
         int x0, x1;
         bool opaque;
     };
+    struct Span {
+        int x0 = 0, x1 = 0;
+    };
     std::vector<uint32_t> rowStart;  // height + 1 offsets into runs
     std::vector<Run> runs;
+    std::vector<Span> widest;  // per row: its widest opaque run (x0 = x1 when it has none)
 
     // The runs of row y (y within the picture).
     const Run* RowBegin(int y) const { return runs.data() + rowStart[static_cast<size_t>(y)]; }
@@ -30,6 +35,11 @@ struct AlphaRuns {
 
     // Runs of a picture of premultiplied ARGB words (alpha in the top byte).
     static AlphaRuns Of(const uint32_t* pixels, int width, int height);
+    // The runs cut to columns c0 ≤ x < c1.
+    AlphaRuns Columns(int c0, int c1) const;
+
+private:
+    void FindWidest();
 };
 
 // Pixels of one picture (a sprite or a whole sheet) as premultiplied ARGB words, top row first, with their
@@ -49,6 +59,9 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // A number no other picture of this run of the program has (pictures are compared by it, not by
+    // address, which a later picture may reuse).
+    uint64_t Id() const { return id_; }
     // RGBA of one pixel (x from the left, y from the top) as read back from the premultiplied words (exact
     // for opaque pixels); transparent black outside or when the pixels cannot be decoded.
     uint32_t PixelRgba(int x, int y) const;
@@ -60,6 +73,8 @@ public:
     bool Opaque() const;
     // The alpha runs of the rows (decodes; empty when the pixels cannot be decoded).
     const AlphaRuns& Runs() const;
+    // The alpha runs of columns c0 ≤ x < c1 alone (one sprite of a sheet), made once for each range asked.
+    const AlphaRuns& RunsOfColumns(int c0, int c1) const;
     // Decodes now if not yet done; true when the pixels are there.
     bool Decode() const;
     // True once the pixels are decoded (or failed to decode), without decoding.
@@ -72,12 +87,15 @@ private:
     void DecodeOnce() const;
 
     int width_, height_;
+    uint64_t id_;
     std::filesystem::path file_;         // empty: pixels given in memory
     mutable std::vector<uint8_t> rgba_;  // straight pixels given in memory, until premultiplied
     mutable PixelBuffer premultiplied_;
     mutable AlphaRuns runs_;
     mutable bool opaque_ = false;
     mutable bool failed_ = false;
+    mutable std::mutex columnsMutex_;
+    mutable std::unordered_map<uint64_t, std::unique_ptr<AlphaRuns>> columnRuns_;
     mutable std::once_flag once_;
     mutable std::atomic<bool> ready_{false};
 };
