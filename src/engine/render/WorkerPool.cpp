@@ -15,14 +15,14 @@ WorkerPool::~WorkerPool() {
     for (auto& t : threads_) t.join();
 }
 
-void WorkerPool::Take(uint32_t job, const Task& task, int count, int worker) {
+void WorkerPool::Take(uint32_t job, const Task* task, int count, int worker) {
     for (;;) {
         uint64_t next = next_.load(std::memory_order_relaxed);
         do {
             if (static_cast<uint32_t>(next >> 32) != job || static_cast<int>(next & 0xFFFFFFFFu) >= count)
                 return;
         } while (!next_.compare_exchange_weak(next, next + 1, std::memory_order_acq_rel));
-        task(static_cast<int>(next & 0xFFFFFFFFu), worker);
+        (*task)(static_cast<int>(next & 0xFFFFFFFFu), worker);
         if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
             std::lock_guard lock(mutex_);
             finished_.notify_all();
@@ -45,7 +45,7 @@ void WorkerPool::Help(int worker) {
             count = count_;
         }
         // The job may have ended meanwhile: then nothing is taken and task is never called.
-        Take(job, *task, count, worker);
+        Take(job, task, count, worker);
     }
 }
 
@@ -65,7 +65,7 @@ void WorkerPool::Run(int count, const Task& task) {
         next_.store(uint64_t(job) << 32, std::memory_order_release);
     }
     wake_.notify_all();
-    Take(job, task, count, 0);
+    Take(job, &task, count, 0);
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == count; });
 }

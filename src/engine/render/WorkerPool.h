@@ -32,7 +32,7 @@ private:
     using Task = std::function<void(int, int)>;
     void Help(int worker);
     // Takes tasks of job `job` until none is left.
-    void Take(uint32_t job, const Task& task, int count, int worker);
+    void Take(uint32_t job, const Task* task, int count, int worker);
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
