@@ -8,6 +8,7 @@
 #include "boot/Options.h"
 #include "boot/ScriptRunner.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Renderer.h"
 
 #ifndef PELORA_VERSION
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pelora-story: %s\n", saved.error.c_str());
             if (status == 0) status = 1;
         }
+    }
+    // A run whose preferences and outfits did not all reach the disk does not end as a success.
+    if (!host.Close()) {
+        std::fprintf(stderr, "pelora-story: the preference store %s did not keep everything (see the log)\n",
+                     host.Prefs().FilePath().c_str());
+        if (status == 0) status = 4;
     }
     return status;
 }

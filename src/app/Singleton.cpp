@@ -12,6 +12,19 @@ namespace pelora {
 
 using engine::PlayerPrefs;
 
+namespace {
+
+// The setters that flush at once: the value stays in effect for this run either way, and a flush that
+// fails is said in the log (a wait for another program's lock ends in the store's own log line).
+void FlushSetting(const char* key, int value) {
+    const engine::PrefsStatus status = PlayerPrefs::Save();
+    if (status.Failed())
+        engine::Log::Warning(std::string("Singleton: \"") + key + "\" = " + std::to_string(value) +
+                             " holds for this run only: " + status.error);
+}
+
+}  // namespace
+
 Singleton::~Singleton() {
     if (instance == this) instance = nullptr;
 }
@@ -81,19 +94,19 @@ void Singleton::SetLanguage(int language) {
 void Singleton::SetMode(int mode) {
     iMode = mode;
     PlayerPrefs::SetInt("GameMode", mode);
-    PlayerPrefs::Save();
+    FlushSetting("GameMode", mode);
 }
 
 void Singleton::SetCurrentData(int slot) {
     iCurrentData = slot;
     PlayerPrefs::SetInt("CurrentData", slot);
-    PlayerPrefs::Save();
+    FlushSetting("CurrentData", slot);
 }
 
 void Singleton::SetTutorial(bool pending) {
     bTutorial = pending;
     PlayerPrefs::SetInt("Tutorial", pending ? 1 : 0);
-    PlayerPrefs::Save();
+    FlushSetting("Tutorial", pending ? 1 : 0);
 }
 
 void Singleton::PlayMusic() {

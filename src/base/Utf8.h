@@ -19,6 +19,9 @@ bool IsValid(std::string_view text);
 // The text with every ill-formed part replaced by U+FFFD, one per maximal ill-formed subpart.
 std::string ToValid(std::string_view text);
 
+// The first `limit` code points of the text (an ill-formed byte counts as one), never cutting a sequence.
+std::string_view Prefix(std::string_view text, size_t limit);
+
 // --- decoding and editing (Utf8Editing.cpp): typed and drawn text ---
 
 // Decodes the well-formed UTF-8 text into code points, dropping every malformed, overlong or surrogate

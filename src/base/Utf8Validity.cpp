@@ -138,4 +138,13 @@ std::string ToValid(std::string_view text) {
     return out;
 }
 
+std::string_view Prefix(std::string_view text, size_t limit) {
+    size_t i = 0;
+    for (size_t count = 0; count < limit && i < text.size(); ++count) {
+        const size_t n = SequenceLength(text.substr(i));
+        i += n > 0 ? n : 1;
+    }
+    return text.substr(0, i);
+}
+
 }  // namespace base::utf8

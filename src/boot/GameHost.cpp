@@ -48,12 +48,21 @@ fs::path GameHost::DefaultAssetDir() {
 
 GameHost::GameHost(HostConfig config) : config_(std::move(config)) {}
 
-GameHost::~GameHost() {
-    // The scenes go first (their components still reach the services); the preferences are written; what
-    // runs a thread or holds a device stops; then the services object tears the engine's and the game's
-    // global state down in its one order, before the objects its pieces point to go.
+bool GameHost::Close() {
+    if (closed_) return true;
+    closed_ = true;
+    // The scenes go first (their components still reach the services); then the preferences are written.
     if (engine_) engine_->Scenes().UnloadAll();
-    if (prefs_) prefs_->Save();
+    if (!prefs_) return true;
+    const bool kept = prefs_->SaveBeforeExit().Ok();
+    return kept && !prefs_->Unavailable();
+}
+
+GameHost::~GameHost() {
+    // Scenes and preferences first (Close); what runs a thread or holds a device stops; then the services
+    // object tears the engine's and the game's global state down in its one order, before the objects its
+    // pieces point to go.
+    Close();
     web_.reset();  // joins the worker, cancelling what is still running
     engine::Audio::Shutdown();
     engine::Services::Get().Reset();
@@ -104,6 +113,9 @@ bool GameHost::Boot(std::string& error) {
 
     prefs_ = std::make_unique<engine::PrefsStore>(platform_->Folders().persistentDataPath);
     engine::PlayerPrefs::SetStore(prefs_.get());
+    // A flush that found the store locked by another program is retried here, never waited for.
+    engine_->AddHook(engine::FramePhase::EndOfFrame,
+                     [store = prefs_.get()] { store->Update(engine::Time::RealTime()); });
 
     publisher_ = config_.publisher ? config_.publisher : std::make_shared<Kv::DesktopPublisher>(*platform_);
     Kv::SetBackend(publisher_);

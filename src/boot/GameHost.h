@@ -53,6 +53,9 @@ public:
     // Windowed: frames on the real clock until the player quits. Returns the exit status.
     int RunUntilQuit(int maxFrames = -1);
     bool QuitRequested() const;
+    // Ends the run: the scenes go, then the preference store's last flush. Returns false when the store could
+    // not be opened at all, or holds changes that did not reach the disk. The destructor calls it too.
+    bool Close();
 
     engine::Engine& Engine() { return *engine_; }
     engine::Renderer& Renderer() { return *renderer_; }
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<engine::WebClient> web_;
     bool booted_ = false;
     std::string shownScene_;  // the scene of the last frame drawn
+    bool closed_ = false;
 };
 
 }  // namespace boot

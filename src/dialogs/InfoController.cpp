@@ -129,6 +129,18 @@ void InfoController::FailedSearch() {
     Open(info_texts::kFailedSearch, Sound::Warning, true, {.okay = true});
 }
 
+void InfoController::SaveFailed() {
+    Open(info_texts::kSaveFailed, Sound::Warning, true, {.okay = true});
+}
+
+void InfoController::DeleteFailed() {
+    Open(info_texts::kDeleteFailed, Sound::Warning, true, {.okay = true});
+}
+
+void InfoController::StoreUnavailable() {
+    Open(info_texts::kStoreUnavailable, Sound::Warning, true, {.okay = true});
+}
+
 void InfoController::Warning(int kind) {
     // Another number asks the reset question but carries nothing out.
     iWarningKind = kind == WarningKind::Leave   ? WarningKind::Leave

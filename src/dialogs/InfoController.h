@@ -72,6 +72,11 @@ public:
     // A slot whose stored text cannot be read back into an outfit.
     void LoadDamaged();
     void FailedSearch();
+    // An outfit, or a slot's title, that could not be kept on disk; a slot that could not be emptied; the
+    // saved outfits that could not be read at start.
+    void SaveFailed();
+    void DeleteFailed();
+    void StoreUnavailable();
     void Warning(int kind);
     void DeleteAllItems(int kind);
     void FailDelete();

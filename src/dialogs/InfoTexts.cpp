@@ -33,6 +33,20 @@ const Wordings kMovieFail{"동영상 파일 만들기가 실패하였습니다.\
                           "Gifアニ作成に失敗しました。\n\nしばらくしてからもう一度お試しください。",
                           "Failed to make a movie file.\n\nPlease try again later."};
 
+// Built from the game's own words: "저장" / "セーブ" / "保存" of the save and load menu, "데이터" / "データ"
+// / "造型" of the slot questions, "불러오기" / "ロード" / "载入" of the menu, and the failure sentence and
+// "try again later" of the movie message.
+const Wordings kSaveFailed{"저장이 실패하였습니다.\n\n나중에 다시 해주세요.",
+                           "セーブに失敗しました。\n\nしばらくしてからもう一度お試しください。",
+                           "造型保存失败。"};
+const Wordings kDeleteFailed{"데이터 삭제가 실패하였습니다.\n\n나중에 다시 해주세요.",
+                             "データの削除に失敗しました。\n\nしばらくしてからもう一度お試しください。",
+                             "造型删除失败。"};
+const Wordings kStoreUnavailable{
+    "저장된 데이터 불러오기가 실패하였습니다.\n\n나중에 다시 해주세요.",
+    "セーブされているデータのロードに失敗しました。\n\nしばらくしてからもう一度お試しください。",
+    "造型载入失败。"};
+
 namespace {
 const Wordings kDeleteAll[5] = {
     {"모든 기타 아이템을 삭제하겠습니까?", "すべてのその他のアイテムを削除しますか？",

@@ -30,6 +30,7 @@ void SpeechBubble(engine::GameObject& root) {
     text->bestFit = true;
     auto* input = field->AddComponent<engine::InputField>();
     input->textComponent = text;
+    input->characterLimit = items::kSpeechBubbleTextLimit;
     // The field is switched on by a tap on the bubble and off again when typing ends.
     auto* disable = field->AddComponent<SpeechBubbleDisable>();
     disable->IF_SpeechBubble = input;

@@ -42,6 +42,10 @@ enum class ItemCategory : int32_t {
     ColorHairBack,
 };
 
+// Most code points a speech bubble's text holds: what its field lays out in one go. The bubble's field
+// stops typing there, and a longer stored text is cut to it on load.
+inline constexpr int kSpeechBubbleTextLimit = 40;
+
 inline constexpr int kCategoryCount = 26;
 inline constexpr int kSingleSlotCount = 17;  // one item per figure; mirror flags are kept per slot
 inline constexpr int kFreeItemKindCount = 5;

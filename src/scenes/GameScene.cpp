@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "storage/browser/SaveLoadController.h"
 #include "storage/browser/SaveLoadWindow.h"
+#include "storage/browser/StoreFeedback.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialWindow.h"
 
@@ -76,6 +77,7 @@ void BuildGameScene(engine::Scene& scene) {
     info->GC_Controller = gc;
     info->SL_Controller = saveLoad;
     saveLoad->IC_Controller = info;
+    saveLoad->SF_Feedback->IC_Controller = info;
     gc->GO_WindowInfo = info->gameObject();
 
     AddRecorder(scene, gc);

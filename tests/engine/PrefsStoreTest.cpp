@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "PrefsTestFiles.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/TempDir.h"
@@ -15,65 +16,10 @@
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::PrefsStore;
+using namespace prefs_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr size_t kSlotBytes = 22 * 1024;
-
-// A slot-sized text that names its round, so a torn or mixed-up value is recognised.
-std::string SlotValue(int round) {
-    std::string value = "round=" + std::to_string(round) + ";";
-    value.resize(kSlotBytes, static_cast<char>('a' + round % 26));
-    return value;
-}
-
-std::vector<std::string> FilesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// "prefs.sqlite3.damaged-" followed by a 14-digit local time stamp (yyyyMMddHHmmss).
-bool IsDamagedName(const std::string& name) {
-    const std::string prefix = "prefs.sqlite3.damaged-";
-    if (name.size() != prefix.size() + 14 || name.rfind(prefix, 0) != 0) return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool EndsWith(const std::string& text, std::string_view tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Moved-aside store files, without their "-wal" and "-shm" companions.
-std::vector<std::string> DamagedFiles(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const std::string& name : FilesIn(dir)) {
-        if (name.find(".damaged-") != std::string::npos && !EndsWith(name, "-wal") &&
-            !EndsWith(name, "-shm")) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void MakeDatabase(const fs::path& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 class PrefsStoreTest : public ::testing::Test {
 protected:
@@ -188,7 +134,7 @@ TEST_F(PrefsStoreTest, AnUnusableFolderKeepsEntriesInMemoryAndReportsEveryFlush)
     WriteAll(dir_ / "not-a-folder", "x");
     LogCapture log;
     PrefsStore store(dir_ / "not-a-folder" / "sub");
-    EXPECT_FALSE(store.OpenStatus().Ok());
+    EXPECT_TRUE(store.Unavailable());
     store.SetInt("A", 3);
     EXPECT_EQ(store.GetInt("A"), 3);
     engine::PrefsStatus saved = store.Save();
@@ -197,7 +143,7 @@ TEST_F(PrefsStoreTest, AnUnusableFolderKeepsEntriesInMemoryAndReportsEveryFlush)
     EXPECT_TRUE(log.Contains("not-a-folder", LogLevel::Error));
 }
 
-// Files that are not a usable store: each is moved aside, byte for byte, and a fresh store starts.
+// Files with nothing of ours to read: each is moved aside, byte for byte, and an empty store starts.
 struct DamageCase {
     const char* name;
     void (*make)(const fs::path& file);
@@ -232,35 +178,33 @@ TEST_P(PrefsStoreDamageTest, MovesTheFileAsideLogsItsNameAndStartsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsStoreDamageTest,
-    ::testing::Values(
-        DamageCase{"Garbage",
-                   [](const fs::path& file) { WriteAll(file, std::string(5000, '\x5a') + "not sqlite"); }},
-        DamageCase{"EmptyFile", [](const fs::path& file) { WriteAll(file, ""); }},
-        DamageCase{
-            "OtherTable",
-            [](const fs::path& file) { MakeDatabase(file, "CREATE TABLE scores(name TEXT, points INT)"); }},
-        DamageCase{
-            "WrongColumns",
-            [](const fs::path& file) { MakeDatabase(file, "CREATE TABLE prefs(k TEXT PRIMARY KEY, v)"); }},
-        DamageCase{"ExtraTable",
-                   [](const fs::path& file) {
-                       MakeDatabase(
-                           file,
-                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
-                           "('int','float','string')), value); CREATE TABLE other(x)");
-                   }},
-        DamageCase{"CorruptPages",
-                   [](const fs::path& file) {
-                       {
-                           PrefsStore store(file.parent_path());
-                           for (int i = 0; i < 40; ++i)
-                               store.SetString("SaveData" + std::to_string(i), SlotValue(i));
-                       }
-                       std::string bytes = ReadAll(file);
-                       ASSERT_GT(bytes.size(), 3 * 4096u);
-                       for (size_t i = 4096; i < bytes.size(); i += 4096) bytes.replace(i, 64, 64, '\xff');
-                       WriteAll(file, bytes);
-                   }}),
+    ::testing::Values(DamageCase{"Garbage",
+                                 [](const fs::path& file) {
+                                     WriteAll(file, std::string(5000, '\x5a') + "not sqlite");
+                                 }},
+                      DamageCase{"EmptyFile", [](const fs::path& file) { WriteAll(file, ""); }},
+                      DamageCase{"OtherTable",
+                                 [](const fs::path& file) {
+                                     MakeDatabase(file, "CREATE TABLE scores(name TEXT, points INT)");
+                                 }},
+                      DamageCase{"WrongColumns",
+                                 [](const fs::path& file) {
+                                     MakeDatabase(file, "CREATE TABLE prefs(k TEXT PRIMARY KEY, v)");
+                                 }},
+                      DamageCase{"CorruptPages",
+                                 [](const fs::path& file) {
+                                     {
+                                         PrefsStore store(file.parent_path());
+                                         for (int i = 0; i < 40; ++i)
+                                             store.SetString("SaveData" + std::to_string(i), SlotValue(i));
+                                     }
+                                     // Every page from the table's root on: not a row is left to read.
+                                     std::string bytes = ReadAll(file);
+                                     ASSERT_GT(bytes.size(), 3 * 4096u);
+                                     for (size_t i = 4096; i < bytes.size(); i += 4096)
+                                         bytes.replace(i, 64, 64, '\xff');
+                                     WriteAll(file, bytes);
+                                 }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsStoreTest, DamagedFileTakesItsWriteAheadLogAlong) {

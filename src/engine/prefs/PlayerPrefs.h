@@ -35,8 +35,22 @@ public:
     static void SetString(std::string_view key, std::string_view v) {
         if (Store()) Store()->SetString(key, v);
     }
-    // Flushes the changed entries; a failure is logged by the store and reported here.
+    // Flushes the changed entries; a failure is logged by the store and reported here. A flush that waits for
+    // another program's lock reports `waiting`; `Outcome` tells later what became of it.
     static PrefsStatus Save() { return Store() ? Store()->Save() : PrefsStatus{}; }
+    // Flushes; when the flush fails, now or after waiting for a lock, the keys hold what the file holds
+    // again.
+    static PrefsStatus SaveOrRevert(const std::vector<std::string>& keys) {
+        return Store() ? Store()->SaveOrRevert(keys) : PrefsStatus{};
+    }
+    static PrefsStatus Outcome(uint64_t flush) { return Store() ? Store()->Outcome(flush) : PrefsStatus{}; }
+    // Drops a key's unflushed change: it holds what the file holds again.
+    static void Revert(std::string_view key) {
+        if (Store()) Store()->Revert(key);
+    }
+    static std::string GetStoredString(std::string_view key, std::string_view def = {}) {
+        return Store() ? Store()->StoredString(key, def) : std::string(def);
+    }
 };
 
 }  // namespace engine

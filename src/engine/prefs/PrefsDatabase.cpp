@@ -1,84 +1,59 @@
 #include "engine/prefs/PrefsDatabase.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <limits>
 #include <system_error>
-#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsSql.h"
 
 namespace engine {
+
+using namespace prefs_sql;
+
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
-    "value)";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
-constexpr int kBusyTimeoutMs = 2000;
+// Opening happens once at start-up, before the first frame: a store another program is busy with is waited
+// for this long. Flushes never wait on the main thread (see Write).
+constexpr int kOpenWaitMs = 2000;
 
-// Finalises a statement when it goes out of scope.
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
-};
-
-// Codes that mean the bytes on disk are not a store we can read, as opposed to a store we may not open now.
-bool IsDamageCode(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-    const unsigned char* text = sqlite3_column_text(stmt, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt, column))
-                : std::string();
-}
-
-// Makes a rename or file creation inside `folder` survive a power cut as well as a kill.
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
+// What a step of opening found.
+enum class Verdict { Ok, Damaged, CannotWrite, Unavailable };
 struct Check {
-    PrefsDatabase::OpenOutcome outcome = PrefsDatabase::OpenOutcome::Opened;
+    Verdict verdict = Verdict::Ok;
     std::string error;
 };
 
 Check Fail(sqlite3* db, int code, std::string_view what) {
     Check check;
-    check.outcome =
-        IsDamageCode(code) ? PrefsDatabase::OpenOutcome::Damaged : PrefsDatabase::OpenOutcome::Unavailable;
+    check.verdict = IsDamageCode(code)        ? Verdict::Damaged
+                    : IsCannotWriteCode(code) ? Verdict::CannotWrite
+                                              : Verdict::Unavailable;
     check.error = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    if (IsBusyCode(code)) check.error += " (another program is using the store)";
     return check;
 }
 
 Check Damaged(std::string error) {
-    return {PrefsDatabase::OpenOutcome::Damaged, std::move(error)};
+    return {Verdict::Damaged, std::move(error)};
 }
 
-// The file must hold exactly one object of ours: the table prefs with its three columns.
+// Our table must be there with its three columns. Other tables, indexes, views and triggers are someone
+// else's business and stay as they are.
 Check CheckSchema(sqlite3* db) {
-    Statement objects;
-    int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'", -1,
-                                &objects.stmt, nullptr);
+    Statement kind;
+    int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_schema WHERE name = 'prefs'", -1, &kind.stmt,
+                                nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "reading the schema");
-    std::vector<std::string> found;
-    while ((rc = sqlite3_step(objects.stmt)) == SQLITE_ROW) {
-        found.push_back(ColumnText(objects.stmt, 0) + " " + ColumnText(objects.stmt, 1));
-    }
-    if (rc != SQLITE_DONE) return Fail(db, rc, "reading the schema");
-    if (found.size() != 1 || found[0] != "table prefs") return Damaged("wrong schema: no single table prefs");
+    rc = sqlite3_step(kind.stmt);
+    if (rc == SQLITE_DONE) return Damaged("wrong schema: no table prefs");
+    if (rc != SQLITE_ROW) return Fail(db, rc, "reading the schema");
+    if (ColumnText(kind.stmt, 0) != "table") return Damaged("wrong schema: prefs is not a table");
 
     Statement columns;
     rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &columns.stmt, nullptr);
@@ -106,14 +81,22 @@ Check CheckSchema(sqlite3* db) {
     return {};
 }
 
+// A row that breaks a CHECK or NOT NULL rule is the loader's business (it skips that row); anything else
+// the check reports means damaged pages.
+bool IsRowRule(const std::string& line) {
+    return line.rfind("CHECK constraint failed in ", 0) == 0 || line.rfind("NULL value in ", 0) == 0;
+}
+
 Check CheckIntegrity(sqlite3* db) {
     Statement check;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "checking integrity");
-    rc = sqlite3_step(check.stmt);
-    if (rc != SQLITE_ROW) return Fail(db, rc, "checking integrity");
-    std::string verdict = ColumnText(check.stmt, 0);
-    if (verdict != "ok") return Damaged("integrity check failed: " + verdict.substr(0, verdict.find('\n')));
+    while ((rc = sqlite3_step(check.stmt)) == SQLITE_ROW) {
+        std::string line = ColumnText(check.stmt, 0);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        if (line != "ok" && !IsRowRule(line)) return Damaged("integrity check failed: " + line);
+    }
+    if (rc != SQLITE_DONE) return Fail(db, rc, "checking integrity");
     return {};
 }
 
@@ -134,30 +117,30 @@ Check SetDurability(sqlite3* db) {
     return {};
 }
 
+// Takes and releases the write lock: a file we may read but not write answers here, before the player
+// makes a change that could not be kept. A lock held by another program is no reason to give up writing.
+Check ProbeWriting(sqlite3* db) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK || IsBusyCode(rc)) return {};
+    Check check = Fail(db, rc, "writing");
+    if (check.verdict == Verdict::Unavailable) check.verdict = Verdict::CannotWrite;
+    return check;
+}
+
 Check Load(sqlite3* db, const std::filesystem::path& file, PrefsEntries& entries) {
     Statement rows;
     int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &rows.stmt, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "reading entries");
     while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
-        std::string key = ColumnText(rows.stmt, 0);
-        std::string type = ColumnText(rows.stmt, 1);
-        int storage = sqlite3_column_type(rows.stmt, 2);
-        if (type == "int" && storage == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(rows.stmt, 2);
-            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
-                entries.emplace(std::move(key), static_cast<int32_t>(v));
-                continue;
-            }
-        } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            entries.emplace(std::move(key), static_cast<float>(sqlite3_column_double(rows.stmt, 2)));
-            continue;
-        } else if (type == "string" && storage == SQLITE_TEXT) {
-            entries.emplace(std::move(key), ColumnText(rows.stmt, 2));
+        Row row = ReadRow(rows.stmt);
+        if (row.key && row.value) {
+            entries.emplace(std::move(*row.key), std::move(*row.value));
             continue;
         }
         // One odd row does not cost the player every other entry: it is skipped and left in the file.
-        Log::Warning("preference store " + file.string() + ": skipping entry \"" + key + "\" of type " +
-                     type);
+        Log::Warning("preference store " + file.string() + ": skipping entry \"" + row.key.value_or("") +
+                     "\": " + row.why);
     }
     if (rc != SQLITE_DONE) return Fail(db, rc, "reading entries");
     return {};
@@ -169,43 +152,19 @@ bool HasDatabaseHeader(const std::filesystem::path& file) {
     static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                          'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     char head[16] = {};
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: if something replaced the regular file with a pipe since it was looked at, the read
+    // fails instead of waiting for a writer.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return true;  // let SQLite report why it cannot be opened
     ssize_t got = ::read(fd, head, sizeof head);
     ::close(fd);
     return got == static_cast<ssize_t>(sizeof head) && std::equal(head, head + sizeof head, kHeader);
 }
 
-// Builds the empty store beside the real name and renames it into place, so the real name only ever holds a
-// file with the schema, even when the process dies half-way.
-Check Create(const std::filesystem::path& file) {
-    std::filesystem::path fresh = file;
-    fresh += ".new";
-    std::error_code ignored;
-    std::filesystem::remove(fresh, ignored);  // a leftover of an interrupted creation holds no entries
-    std::filesystem::remove(std::filesystem::path(fresh.string() + "-journal"), ignored);
-
+struct Connection {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Check check;
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        check = Fail(db, rc, "creating " + fresh.string());
-        check.outcome = PrefsDatabase::OpenOutcome::Unavailable;
-    }
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) return check;
-
-    std::error_code error;
-    std::filesystem::rename(fresh, file, error);
-    if (error) {
-        return {PrefsDatabase::OpenOutcome::Unavailable,
-                "moving " + fresh.string() + " into place: " + error.message()};
-    }
-    SyncFolder(file.parent_path());
-    return {};
-}
+    ~Connection() { sqlite3_close(db); }
+};
 
 }  // namespace
 
@@ -218,18 +177,51 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close(db_);
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file) {
-    OpenResult result;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        Check created = Create(file);
-        if (created.outcome != OpenOutcome::Opened) {
-            result.outcome = created.outcome;
-            result.error = created.error;
+namespace {
+
+using OpenOutcome = PrefsDatabase::OpenOutcome;
+
+OpenOutcome OutcomeOf(Verdict verdict) {
+    return verdict == Verdict::Damaged ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+}
+
+// Reads the whole file through a read-only connection: first as any reader would, then, when the folder
+// does not even allow the reader's lock files, as an unchanging file.
+PrefsDatabase::OpenResult OpenForReading(const std::filesystem::path& file) {
+    PrefsDatabase::OpenResult result;
+    const std::string immutable = FileUri(file, "immutable=1");
+    for (const std::string& name : {file.string(), immutable}) {
+        Connection c;
+        int flags = SQLITE_OPEN_READONLY | (name == immutable ? SQLITE_OPEN_URI : 0);
+        int rc = sqlite3_open_v2(name.c_str(), &c.db, flags, nullptr);
+        Check check = rc == SQLITE_OK ? Check{} : Fail(c.db, rc, "opening for reading");
+        if (check.verdict == Verdict::Ok) {
+            sqlite3_busy_timeout(c.db, kOpenWaitMs);
+            sqlite3_extended_result_codes(c.db, 1);
+            for (auto step : {&CheckSchema, &CheckIntegrity}) {
+                if (check.verdict == Verdict::Ok) check = step(c.db);
+            }
+            if (check.verdict == Verdict::Ok) check = Load(c.db, file, result.entries);
+        }
+        if (check.verdict == Verdict::Ok) {
+            if (name == immutable && prefs_file::Exists(prefs_file::WithSuffix(file, "-wal")))
+                Log::Warning("preference store " + file.string() +
+                             ": its write-ahead log cannot be read here; its latest changes may be missing");
+            result.outcome = OpenOutcome::Opened;
             return result;
         }
+        result.entries.clear();
+        result.outcome = OutcomeOf(check.verdict);
+        result.error = check.error;
+        if (check.verdict == Verdict::Damaged) return result;
     }
+    return result;
+}
 
+}  // namespace
+
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file) {
+    OpenResult result;
     if (!HasDatabaseHeader(file)) {
         result.outcome = OpenOutcome::Damaged;
         result.error = "not a database";
@@ -240,43 +232,67 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file)
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     db->file_ = file;
-    if (rc != SQLITE_OK) {
-        Check failed = Fail(raw, rc, "opening");
-        result.outcome = failed.outcome;
-        result.error = failed.error;
-        return result;
+    Check check = rc == SQLITE_OK ? Check{} : Fail(raw, rc, "opening");
+    if (check.verdict == Verdict::Ok) {
+        sqlite3_busy_timeout(raw, kOpenWaitMs);
+        sqlite3_extended_result_codes(raw, 1);
+        // Until the file has passed every check, closing it must not fold its write-ahead log into it or
+        // delete the log: a damaged store is moved aside exactly as it was found.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (sqlite3_db_readonly(raw, "main") == 1) check = {Verdict::CannotWrite, "the file is read-only"};
     }
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    sqlite3_extended_result_codes(raw, 1);
-    // Until the file has passed every check, closing it must not fold its write-ahead log into it or delete
-    // the log: a damaged store is moved aside exactly as it was found.
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (auto step : {&CheckSchema, &CheckIntegrity, &SetDurability, &ProbeWriting}) {
+        if (check.verdict == Verdict::Ok) check = step(raw);
+    }
+    if (check.verdict == Verdict::Ok) check = Load(raw, file, result.entries);
+    if (check.verdict == Verdict::Ok && !db->Prepare()) check = Fail(raw, sqlite3_errcode(raw), "preparing");
 
-    for (auto step : {&CheckSchema, &CheckIntegrity, &SetDurability}) {
-        Check check = step(raw);
-        if (check.outcome != OpenOutcome::Opened) {
-            result.outcome = check.outcome;
+    if (check.verdict == Verdict::CannotWrite) {
+        db.reset();
+        result = OpenForReading(file);
+        if (result.outcome == OpenOutcome::Opened) {
+            result.outcome = OpenOutcome::ReadOnly;
             result.error = check.error;
-            return result;
         }
-    }
-    Check loaded = Load(raw, file, result.entries);
-    if (loaded.outcome != OpenOutcome::Opened) {
-        result.outcome = loaded.outcome;
-        result.error = loaded.error;
-        result.entries.clear();
         return result;
     }
-    if (!db->Prepare()) {
-        result.outcome = OpenOutcome::Unavailable;
-        result.error = db->Error("preparing statements");
+    if (check.verdict != Verdict::Ok) {
         result.entries.clear();
+        result.outcome = OutcomeOf(check.verdict);
+        result.error = check.error;
         return result;
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // From here on nothing waits on the main thread: a held lock answers Busy and the store retries later.
+    sqlite3_busy_timeout(raw, 0);
     result.outcome = OpenOutcome::Opened;
     result.db = std::move(db);
     return result;
+}
+
+std::string PrefsDatabase::WriteFreshFile(const std::filesystem::path& file, const PrefsEntries& entries) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(prefs_file::WithSuffix(file, suffix), ignored);
+
+    Connection c;
+    int rc = sqlite3_open_v2(file.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, kCreateTable, nullptr, nullptr, nullptr);
+    Statement upsert;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(c.db, kUpsert, -1, &upsert.stmt, nullptr);
+    for (auto it = entries.begin(); rc == SQLITE_OK && it != entries.end(); ++it)
+        rc = Upsert(upsert.stmt, it->first, it->second);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return {};
+    std::string error =
+        "creating " + file.string() + ": " + (c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc));
+    sqlite3_close(c.db);
+    c.db = nullptr;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::remove(prefs_file::WithSuffix(file, "-journal"), ignored);
+    return error;
 }
 
 bool PrefsDatabase::Prepare() {
@@ -286,8 +302,11 @@ bool PrefsDatabase::Prepare() {
                SQLITE_OK;
 }
 
-std::string PrefsDatabase::Error(std::string_view what) const {
-    return "preference store " + file_.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db_);
+std::string PrefsDatabase::Error(std::string_view what, int code) const {
+    std::string text = "preference store " + file_.string() + ": " + std::string(what) + ": " +
+                       (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    if (IsBusyCode(code)) text += " (another program holds the store's write lock)";
+    return text;
 }
 
 namespace {
@@ -299,52 +318,38 @@ int Run(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int BindKey(sqlite3_stmt* stmt, const std::string& key) {
-    return sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-}
-
 }  // namespace
 
-PrefsStatus PrefsDatabase::Write(bool clearAll, const PrefsKeySet& deleted, const PrefsKeySet& dirty,
-                                 const PrefsEntries& entries) {
+PrefsDatabase::WriteResult PrefsDatabase::Write(bool clearAll, const PrefsKeySet& deleted,
+                                                const PrefsKeySet& dirty, const PrefsEntries& entries,
+                                                int waitMs) {
+    sqlite3_busy_timeout(db_, waitMs);
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return {Error("starting the flush")};
+    if (rc != SQLITE_OK) {
+        sqlite3_busy_timeout(db_, 0);
+        return {IsBusyCode(rc) ? WriteOutcome::Busy : WriteOutcome::Failed, Error("starting the flush", rc)};
+    }
 
     if (clearAll) rc = Run(deleteAll_);
     for (auto it = deleted.begin(); rc == SQLITE_OK && it != deleted.end(); ++it) {
-        rc = BindKey(delete_, *it);
+        rc = sqlite3_bind_text(delete_, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
         if (rc == SQLITE_OK) rc = Run(delete_);
     }
     for (auto it = dirty.begin(); rc == SQLITE_OK && it != dirty.end(); ++it) {
         auto entry = entries.find(*it);
         if (entry == entries.end()) continue;  // deleted again after the write; `deleted` covers it
-        rc = BindKey(upsert_, entry->first);
-        const PrefsValue& value = entry->second;
-        if (rc != SQLITE_OK) break;
-        if (const auto* i = std::get_if<int32_t>(&value)) {
-            rc = sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
-            if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 3, *i);
-        } else if (const auto* f = std::get_if<float>(&value)) {
-            rc = sqlite3_bind_text(upsert_, 2, "float", 5, SQLITE_STATIC);
-            if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-        } else {
-            const std::string& s = std::get<std::string>(value);
-            rc = sqlite3_bind_text(upsert_, 2, "string", 6, SQLITE_STATIC);
-            if (rc == SQLITE_OK) {
-                rc = sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-            }
-        }
-        if (rc == SQLITE_OK) rc = Run(upsert_);
+        rc = Upsert(upsert_, entry->first, entry->second);
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, 0);
     if (rc == SQLITE_OK) return {};
 
-    PrefsStatus status{Error("flushing")};
+    WriteResult result{IsBusyCode(rc) ? WriteOutcome::Busy : WriteOutcome::Failed, Error("flushing", rc)};
     sqlite3_reset(upsert_);
     sqlite3_reset(delete_);
     sqlite3_reset(deleteAll_);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return status;
+    return result;
 }
 
 }  // namespace engine

@@ -9,10 +9,12 @@
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphic.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/InputField.h"
 #include "storage/browser/SaveSlots.h"
+#include "storage/browser/StoreFeedback.h"
 #include "storage/browser/WorksEvent.h"
 #include "storage/editor/CurrentSlot.h"
 #include "storage/editor/RecordEditor.h"
@@ -22,10 +24,6 @@
 namespace pelora {
 
 namespace {
-
-void Show(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 int Language() {
     return Singleton::instance ? Singleton::instance->GetLanguage() : 0;
@@ -152,9 +150,45 @@ void SaveLoadController::CallbackSearchPage(const std::string& text) {
 
 void SaveLoadController::CallbackEnterTitle(int position) {
     if (position < 0 || position > 2) return;
+    EnsureStarted();
     iCurrentIndex = SlotAt(position);
+    const int slot = iCurrentIndex;
     const std::string title = IF_Title[position] ? IF_Title[position]->GetText() : std::string();
-    storage::WriteTitle(iCurrentIndex, title);
+    // Ending the editing without a change writes nothing (and cannot fail).
+    if (title == storage::ReadTitle(slot)) return;
+    WhenSettled(storage::WriteTitle(slot, title),
+                [this, slot](const engine::PrefsStatus& status) { TitleSettled(slot, status); });
+}
+
+void SaveLoadController::TitleSettled(int slot, const engine::PrefsStatus& status) {
+    if (status.Failed()) {
+        engine::Log::Error("SaveLoadController: the title of slot " + std::to_string(slot + 1) +
+                           " was not saved: " + status.error);
+        if (IC_Controller) IC_Controller->SaveFailed();
+    }
+    RedrawSlot(slot);
+}
+
+// --- outcomes of the writes ---
+
+void SaveLoadController::WhenSettled(const engine::PrefsStatus& status,
+                                     std::function<void(const engine::PrefsStatus&)> then) {
+    if (!status.waiting) {
+        then(status);
+    } else if (SF_Feedback) {
+        // Its object stays active when the panel closes, so the outcome is still told then.
+        SF_Feedback->WhenSettled(status, std::move(then));
+    } else {
+        StartCoroutine(AwaitFlush(status.flush, std::move(then)));
+    }
+}
+
+void SaveLoadController::RedrawSlot(int slot) {
+    for (int i = 0; i < 3; ++i) {
+        if (SlotAt(i) != slot) continue;
+        ShowSlotPreview(i, slot);
+        if (IF_Title[i]) IF_Title[i]->SetTextWithoutNotify(storage::ReadTitle(slot));
+    }
 }
 
 // --- save, load, delete ---
@@ -176,12 +210,23 @@ void SaveLoadController::SaveData(int /*position*/) {
     EnsureStarted();
     if (!GC_Controller || iCurrentIndex < 0 || iCurrentIndex >= iMaxData) return;
     storage::FillFromEditor(SD_Data, *GC_Controller);
-    sDatas[static_cast<size_t>(iCurrentIndex)] = storage::WriteSlot(iCurrentIndex, SD_Data);
-    storage::SetCurrentSlot(iCurrentIndex);
-    engine::Log::Info("SaveLoadController: saved slot " + std::to_string(iCurrentIndex + 1));
+    const int slot = iCurrentIndex;
+    WhenSettled(storage::WriteSlot(slot, SD_Data),
+                [this, slot](const engine::PrefsStatus& status) { SaveSettled(slot, status); });
+}
+
+void SaveLoadController::SaveSettled(int slot, const engine::PrefsStatus& status) {
+    sDatas[static_cast<size_t>(slot)] = storage::StoredSlotText(slot);
+    if (status.Failed()) {
+        engine::Log::Error("SaveLoadController: slot " + std::to_string(slot + 1) +
+                           " was not saved: " + status.error);
+        if (IC_Controller) IC_Controller->SaveFailed();
+    } else {
+        storage::SetCurrentSlot(slot);
+        engine::Log::Info("SaveLoadController: saved slot " + std::to_string(slot + 1));
+    }
     // The slot is redrawn where it is shown (the page stays while a question is open).
-    for (int i = 0; i < 3; ++i)
-        if (SlotAt(i) == iCurrentIndex) ShowSlotPreview(i, iCurrentIndex);
+    RedrawSlot(slot);
 }
 
 void SaveLoadController::OnClickLoad(int position) {
@@ -195,7 +240,8 @@ void SaveLoadController::OnClickLoad(int position) {
         if (IC_Controller) IC_Controller->LoadEmpty();
         return;
     }
-    auto decoded = storage::DecodeSaveData(text);
+    if (!GC_Controller) return;
+    auto decoded = storage::DecodeForEditor(text, *GC_Controller, iCurrentIndex);
     if (!decoded) {
         engine::Log::Error("SaveLoadController: slot " + std::to_string(iCurrentIndex + 1) + " (" +
                            storage::SlotKey(iCurrentIndex) +
@@ -203,7 +249,6 @@ void SaveLoadController::OnClickLoad(int position) {
         if (IC_Controller) IC_Controller->LoadDamaged();
         return;
     }
-    if (!GC_Controller) return;
     SD_Data = std::move(decoded).Value();
     storage::ApplyToEditor(SD_Data, *GC_Controller, iCurrentIndex);
     engine::Log::Info("SaveLoadController: loaded slot " + std::to_string(iCurrentIndex + 1));
@@ -219,15 +264,22 @@ void SaveLoadController::OnClickDelete(int position) {
 void SaveLoadController::DeleteData(int position) {
     if (position < 0 || position > 2) return;
     EnsureStarted();
-    Show(GO_Empty[position], true);
-    Show(GO_Miniature[position], false);
-    Show(GO_Damaged[position], false);
-    looks_[static_cast<size_t>(position)] = SlotLook::Empty;
     iCurrentIndex = SlotAt(position);
-    sDatas[static_cast<size_t>(iCurrentIndex)] = std::string(storage::kEmptySlotText);
-    storage::DeleteSlot(iCurrentIndex);
-    if (IF_Title[position]) IF_Title[position]->SetTextWithoutNotify("");
-    engine::Log::Info("SaveLoadController: deleted slot " + std::to_string(iCurrentIndex + 1));
+    const int slot = iCurrentIndex;
+    WhenSettled(storage::DeleteSlot(slot),
+                [this, slot](const engine::PrefsStatus& status) { DeleteSettled(slot, status); });
+}
+
+void SaveLoadController::DeleteSettled(int slot, const engine::PrefsStatus& status) {
+    sDatas[static_cast<size_t>(slot)] = storage::StoredSlotText(slot);
+    if (status.Failed()) {
+        engine::Log::Error("SaveLoadController: slot " + std::to_string(slot + 1) +
+                           " was not deleted: " + status.error);
+        if (IC_Controller) IC_Controller->DeleteFailed();
+    } else {
+        engine::Log::Info("SaveLoadController: deleted slot " + std::to_string(slot + 1));
+    }
+    RedrawSlot(slot);
 }
 
 void SaveLoadController::OnClickSaveLoadExit() {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogs/InfoController.h"
 #include "editor/Figure.h"
 #include "engine/core/Component.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Sprite.h"
 #include "storage/record/SaveData.h"
 
@@ -22,6 +24,7 @@ namespace pelora {
 
 class GameController;
 class SoundsController;
+class StoreFeedback;
 
 // What a page position shows.
 enum class SlotLook { Empty, Outfit, Damaged };
@@ -30,6 +33,8 @@ enum class SlotLook { Empty, Outfit, Damaged };
 // first opening: it reads every slot, makes the record, loads the body outlines and shows the page of the
 // current slot. A slot whose stored text cannot be read is shown as damaged, asks before it is overwritten
 // and answers a load with the damaged-data message; nothing else about it changes.
+// A slot shows what the disk holds: a save, a delete or a title is shown once its flush has reached the
+// disk, and one that cannot be kept leaves the slot as the disk has it and tells the player.
 class SaveLoadController : public engine::Component, public SaveSlotActions {
 public:
     // --- state, in declaration order ---
@@ -49,6 +54,7 @@ public:
     SoundsController* SC_Sounds = nullptr;
     GameController* GC_Controller = nullptr;
     InfoController* IC_Controller = nullptr;
+    StoreFeedback* SF_Feedback = nullptr;
     engine::InputField* IF_Page = nullptr;
     std::array<engine::Text*, 3> Txt_Data{};
     std::array<engine::InputField*, 3> IF_Title{};
@@ -98,6 +104,12 @@ private:
     void SetPreviewPart(int b, engine::GameObject* image, items::ItemCategory category,
                         const std::string& code, const FigureColours& colours);
     void PlaceHolders(int position);
+    void WhenSettled(const engine::PrefsStatus& status, std::function<void(const engine::PrefsStatus&)> then);
+    void SaveSettled(int slot, const engine::PrefsStatus& status);
+    void DeleteSettled(int slot, const engine::PrefsStatus& status);
+    void TitleSettled(int slot, const engine::PrefsStatus& status);
+    // Shows a slot again, miniature and title, wherever the page shows it.
+    void RedrawSlot(int slot);
 
     std::array<SlotLook, 3> looks_{};
     bool startedUp_ = false;

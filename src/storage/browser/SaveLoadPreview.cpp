@@ -8,6 +8,7 @@
 #include "items/ItemCode.h"
 #include "items/UiSprites.h"
 #include "storage/browser/SaveLoadController.h"
+#include "storage/editor/RecordEditor.h"
 #include "storage/record/RecordLogic.h"
 #include "storage/record/RecordParts.h"
 #include "storage/record/SaveDataCodec.h"
@@ -42,7 +43,8 @@ void SaveLoadController::ShowSlotPreview(int i, int slot) {
         looks_[pos] = SlotLook::Empty;
         return;
     }
-    auto decoded = storage::DecodeSaveData(text);
+    auto decoded =
+        GC_Controller ? storage::DecodeForEditor(text, *GC_Controller, slot) : storage::DecodeSaveData(text);
     if (!decoded) {
         // Shown as damaged, never as empty: a save into it asks first, as for any taken slot.
         engine::Log::Warning("SaveLoadController: slot " + std::to_string(slot + 1) + " (" +

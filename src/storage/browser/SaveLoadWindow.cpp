@@ -8,6 +8,8 @@
 #include "engine/ui/InputField.h"
 #include "items/UiSprites.h"
 #include "storage/browser/SaveLoadController.h"
+#include "storage/browser/StoreFeedback.h"
+#include "storage/record/SlotKeys.h"
 
 namespace pelora {
 
@@ -24,6 +26,7 @@ constexpr Vec2 kRowSize{630, 284};
 constexpr Vec2 kMiniatureBox{250, 210};
 constexpr float kMiniatureScale = 0.4f;
 constexpr float kPageRowY = -470;
+constexpr int kPageFieldLimit = 8;
 const engine::Color kInk = engine::Color::FromBytes(0x5A, 0x3A, 0x52);
 
 std::string Indexed(const char* name, int i) {
@@ -106,6 +109,7 @@ void BuildSlotRow(SaveLoadController* c, GameObject* window, int i) {
     c->Txt_Data[i] = kit::AddText(number, "", 34, kInk);
     c->IF_Title[i] = Field(row, Indexed("IF_Title", i), {42, 102}, {500, 60}, ui::kTitleField,
                            &c->Txt_Touch[i], Indexed("Txt_Touch", i));
+    c->IF_Title[i]->characterLimit = storage::kTitleLimit;
     c->IF_Title[i]->onEndEdit.AddListener([c, i](const std::string&) { c->CallbackEnterTitle(i); });
 
     GameObject* box = kit::Object(row, Indexed("SaveLoadController.Box", i), {-160, -30}, kMiniatureBox);
@@ -159,10 +163,16 @@ SaveLoadController* BuildSaveLoadWindow(GameObject* canvas, SoundsController* so
     kit::ImageButton(window, "SaveLoadController.OnClickNext", {190, kPageRowY}, {90, 90},
                      kit::UISprite(ui::kNext), [c] { c->OnClickNext(); });
     c->IF_Page = Field(window, "IF_Page", {-30, kPageRowY}, {150, 70}, ui::kPageField, nullptr, "");
+    // Room for any page number with a sign and spaces around it; a longer text would only be laid out.
+    c->IF_Page->characterLimit = kPageFieldLimit;
     c->IF_Page->onEndEdit.AddListener([c](const std::string& text) { c->CallbackSearchPage(text); });
     kit::AddText(kit::Object(window, "SaveLoadController.Txt_PageCount", {80, kPageRowY}, {90, 60}), "/ 200",
                  28, kInk);
     window->SetActive(false);
+
+    // Beside the window, not in it: it stays active while the panel is closed.
+    GameObject* feedback = kit::Object(canvas, "SaveLoadController.SF_Feedback", {0, 0}, {0, 0});
+    c->SF_Feedback = feedback->AddComponent<StoreFeedback>();
     return c;
 }
 

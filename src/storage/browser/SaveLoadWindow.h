@@ -11,8 +11,9 @@ class GameController;
 class SoundsController;
 class SaveLoadController;
 
-// Builds the window "GO_SaveLoad" under `canvas` with its controller. The caller connects the message
-// window (IC_Controller, and the message window's SL_Controller) once it exists.
+// Builds the window "GO_SaveLoad" under `canvas` with its controller, and beside it the store's feedback
+// ("SaveLoadController.SF_Feedback"). The caller connects the message window (IC_Controller of both, and
+// the message window's SL_Controller) once it exists.
 SaveLoadController* BuildSaveLoadWindow(engine::GameObject* canvas, SoundsController* sounds,
                                         GameController* editor);
 

@@ -5,22 +5,25 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/PrefsStore.h"
 #include "storage/record/SaveData.h"
 
 namespace storage {
 
 // Every slot's stored text, "empty" where the store holds none.
 std::vector<std::string> ReadAllSlotTexts();
+// What the disk holds for a slot: a change still on its way there does not show.
+std::string StoredSlotText(int index);
 
-// Writes the record's persisted text under the slot's key and returns it. The caller flushes (by making the
-// slot current), so the write and the flush are one operation.
-std::string WriteSlot(int index, const SaveData& record);
+// Each write puts its change into the store and flushes it at once. When the flush fails (now, or after
+// waiting for another program's lock) the change is dropped again, so the slot keeps what the disk holds.
+// A flush that waits reports `waiting`; `engine::PlayerPrefs::Outcome` tells later how it ended.
+engine::PrefsStatus WriteSlot(int index, const SaveData& record);
+// Empties a slot and its title.
+engine::PrefsStatus DeleteSlot(int index);
+engine::PrefsStatus WriteTitle(int index, std::string_view title);
 
-// Empties a slot and its title and flushes.
-void DeleteSlot(int index);
-
+// The title the disk holds, cut to what the title field holds (with a log line when it was longer).
 std::string ReadTitle(int index);
-// Stored at once but not flushed: the next save, load or delete carries it to the disk.
-void WriteTitle(int index, std::string_view title);
 
 }  // namespace storage

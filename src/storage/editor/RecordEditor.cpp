@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "editor/GameController.h"
+#include "items/ItemCategory.h"
+#include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "storage/editor/CurrentSlot.h"
 #include "storage/record/RecordLogic.h"
 #include "storage/record/RecordParts.h"
+#include "storage/record/SaveDataCodec.h"
 
 namespace storage {
 
@@ -71,6 +74,15 @@ engine::InputField* BubbleField(const engine::GameObject& bubble) {
 
 int RowOf(const GameController& gc, items::ItemCategory category, std::string_view code) {
     return FindItemIndex(gc.LD_Data[static_cast<size_t>(items::Index(category))].Llist, code);
+}
+
+int RowCount(const GameController& gc, items::ItemCategory category) {
+    return static_cast<int>(gc.LD_Data[static_cast<size_t>(category)].Llist.size());
+}
+
+void LogChanges(const std::vector<std::string>& changes, int slot) {
+    for (const std::string& change : changes)
+        engine::Log::Warning("slot " + std::to_string(slot + 1) + ": " + change);
 }
 
 }  // namespace
@@ -142,7 +154,26 @@ void FillFromEditor(SaveData& record, const GameController& gc) {
     record.iBackgroundIndex = gc.GetBackgroundIndex();
 }
 
-void ApplyToEditor(const SaveData& record, GameController& gc, int slot) {
+RecordLimits LimitsOf(const GameController& gc) {
+    using items::ItemCategory;
+    RecordLimits limits;
+    limits.skinColours = RowCount(gc, ItemCategory::ColorSkin);
+    limits.hairColours = RowCount(gc, ItemCategory::ColorHairFront) / 2;
+    limits.backgrounds = RowCount(gc, ItemCategory::Background);
+    limits.itemsPerKind = gc.GetMaxItemCount();
+    limits.bubbleText = items::kSpeechBubbleTextLimit;
+    return limits;
+}
+
+Result<SaveData> DecodeForEditor(std::string_view text, const GameController& gc, int slot) {
+    Result<SaveData> decoded = DecodeSaveData(text);
+    if (decoded) LogChanges(FitRecord(decoded.Value(), LimitsOf(gc)), slot);
+    return decoded;
+}
+
+void ApplyToEditor(const SaveData& stored, GameController& gc, int slot) {
+    SaveData record = stored;
+    LogChanges(FitRecord(record, LimitsOf(gc)), slot);
     for (int f = 0; f < 2; ++f) {
         const auto fi = static_cast<size_t>(f);
         const auto mirrors = MirrorFlagsForLoad(record, f);

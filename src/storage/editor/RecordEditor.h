@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "storage/record/RecordLimits.h"
+#include "storage/record/DecodeError.h"
 #include "storage/record/SaveData.h"
 
 namespace engine {
@@ -28,8 +30,17 @@ std::string SpeechBubbleText(const engine::GameObject& bubble);
 // Parts count as shown by their own flag: the browser hides the figures' containers while it is open.
 void FillFromEditor(SaveData& record, const pelora::GameController& gc);
 
-// Rebuilds the editor from `record`: per figure mirrors, colours, parts in load order and layers; then every
-// free item, the items' names, the background, `slot` as the current slot, and last the game mode and sides.
+// The editor's bounds on a record: its colour and background tables, its free items per kind, its bubble
+// field.
+RecordLimits LimitsOf(const pelora::GameController& gc);
+
+// Reads a slot's stored text into a record within the editor's bounds (each change logged with the slot's
+// number): what the editor's load and the slot's miniature both work from.
+Result<SaveData> DecodeForEditor(std::string_view text, const pelora::GameController& gc, int slot);
+
+// Rebuilds the editor from `record` (brought within the editor's bounds first): per figure mirrors, colours,
+// parts in load order and layers; then every free item, the items' names, the background, `slot` as the
+// current slot, and last the game mode and sides.
 void ApplyToEditor(const SaveData& record, pelora::GameController& gc, int slot);
 
 }  // namespace storage

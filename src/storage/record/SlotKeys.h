@@ -20,6 +20,10 @@ inline std::string TitleKey(int index) {
     return "Title" + std::to_string(index);
 }
 
+// Most code points a slot's title holds: what the title field lays out in one go. The field stops typing
+// there, and a longer stored title is shown cut to it.
+inline constexpr int kTitleLimit = 30;
+
 // The key of the slot last saved or loaded.
 inline constexpr std::string_view kCurrentDataKey = "CurrentData";
 

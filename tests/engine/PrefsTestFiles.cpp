@@ -1,0 +1,95 @@
+#include "PrefsTestFiles.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace prefs_test {
+
+std::string SlotValue(int round) {
+    std::string value = "round=" + std::to_string(round) + ";";
+    value.resize(22 * 1024, static_cast<char>('a' + round % 26));
+    return value;
+}
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool IsDamagedName(const std::string& name) {
+    const std::string prefix = "prefs.sqlite3.damaged-";
+    if (name.size() != prefix.size() + 14 || name.rfind(prefix, 0) != 0) return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+namespace {
+bool EndsWith(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+}  // namespace
+
+std::vector<std::string> DamagedFiles(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const std::string& name : FilesIn(dir)) {
+        if (name.find(".damaged-") != std::string::npos && !EndsWith(name, "-wal") &&
+            !EndsWith(name, "-shm")) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void MakeDatabase(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> Query(const fs::path& path, const std::string& sql) {
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << path << ": " << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(stmt, 0);
+        out.emplace_back(text
+                             ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt, 0))
+                             : std::string());
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE) ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+std::optional<std::string> OnDisk(const fs::path& path, const std::string& key) {
+    std::string quoted;
+    for (char c : key) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    auto rows = Query(path, "SELECT value FROM prefs WHERE key = '" + quoted + "'");
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+}  // namespace prefs_test

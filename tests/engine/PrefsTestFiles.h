@@ -1,0 +1,34 @@
+// Files for the preference store's tests: slot-sized values, store files made and read with SQLite itself,
+// and the names of moved-aside files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prefs_test {
+
+namespace fs = std::filesystem;
+
+// A slot-sized text (22 KB) that names its round, so a torn or mixed-up value is recognised.
+std::string SlotValue(int round);
+
+std::vector<std::string> FilesIn(const fs::path& dir);
+// "prefs.sqlite3.damaged-" followed by a 14-digit local time stamp (yyyyMMddHHmmss).
+bool IsDamagedName(const std::string& name);
+// Moved-aside store files, without their "-wal" and "-shm" companions.
+std::vector<std::string> DamagedFiles(const fs::path& dir);
+
+std::string ReadAll(const fs::path& path);
+void WriteAll(const fs::path& path, std::string_view bytes);
+
+// Runs SQL on a file through SQLite itself (creating it when absent); fails the test on an error.
+void MakeDatabase(const fs::path& path, const char* sql);
+// The first column of every row a query gives, read straight from the file (never through the store).
+std::vector<std::string> Query(const fs::path& path, const std::string& sql);
+// What the file holds under a key, read straight from it; nullopt when the key is absent.
+std::optional<std::string> OnDisk(const fs::path& path, const std::string& key);
+
+}  // namespace prefs_test
