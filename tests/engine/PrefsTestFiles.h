@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/StoreFile.h"
+
 namespace prefs_test {
 
 namespace fs = std::filesystem;
@@ -26,9 +28,7 @@ void WriteAll(const fs::path& path, std::string_view bytes);
 
 // Runs SQL on a file through SQLite itself (creating it when absent); fails the test on an error.
 void MakeDatabase(const fs::path& path, const char* sql);
-// The first column of every row a query gives, read straight from the file (never through the store).
-std::vector<std::string> Query(const fs::path& path, const std::string& sql);
-// What the file holds under a key, read straight from it; nullopt when the key is absent.
-std::optional<std::string> OnDisk(const fs::path& path, const std::string& key);
+using testing_support::OnDisk;
+using testing_support::Query;
 
 }  // namespace prefs_test

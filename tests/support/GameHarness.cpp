@@ -12,9 +12,10 @@
 
 namespace testing_support {
 
-GameHarness::GameHarness(HarnessOptions options) : dataDir_("pelora-game") {
+GameHarness::GameHarness(HarnessOptions options)
+    : dataDir_("pelora-game"), dataPath_(options.dataDir.empty() ? dataDir_.Path() : options.dataDir) {
     engine::PlatformFolders folders;
-    folders.persistentDataPath = dataDir_.Path();
+    folders.persistentDataPath = dataPath_;
     folders.sharedStorageRoot = dataDir_.Path();
     folders.picturesFolder = dataDir_.Path() / "PeloraStory" / "Pictures";
     folders.moviesFolder = dataDir_.Path() / "PeloraStory" / "Movies";
@@ -23,16 +24,17 @@ GameHarness::GameHarness(HarnessOptions options) : dataDir_("pelora-game") {
     publisher_ = std::make_shared<Kv::RecordingPublisher>();
     if (options.seedPrefs) {
         // Written to the file first, as an earlier run of the game would have left them.
-        engine::PrefsStore seed(dataDir_.Path());
+        engine::PrefsStore seed(dataPath_);
         options.seedPrefs(seed);
         seed.Save();
     }
+    if (options.beforeBoot) options.beforeBoot();
     boot::HostConfig config;
     config.headless = true;
     config.fps = options.fps;
     config.assetDir = options.assetDir.empty() ? std::filesystem::path(PELORA_ASSET_DIR)
                                                : std::filesystem::path(options.assetDir);
-    config.dataDir = dataDir_.Path();
+    config.dataDir = dataPath_;
     config.dev = options.dev;
     config.startScene = options.scene;
     config.toolLayerOnDirectStart = options.toolLayer;

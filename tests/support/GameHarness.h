@@ -28,8 +28,12 @@ struct HarnessOptions {
     // A scene started directly gets the panel manager only when asked: tests of one scene count the publisher
     // calls of that scene alone. (The intro's start-up hook makes it whatever this says.)
     bool toolLayer = false;
+    // The game's data folder; empty: a temporary folder of the harness's own.
+    std::filesystem::path dataDir;
     // Runs before the scene starts: seed preferences (the store is open by then).
     std::function<void(engine::PrefsStore&)> seedPrefs;
+    // Runs after the seeding, just before the game boots: what happens to the disk between two runs.
+    std::function<void()> beforeBoot;
 };
 
 class GameHarness {
@@ -42,7 +46,7 @@ public:
     engine::RecordingPlatform& Platform() { return *platform_; }
     Kv::RecordingPublisher& Publisher() { return *publisher_; }
     engine::LogCapture& Log() { return log_; }
-    const std::filesystem::path& DataDir() const { return dataDir_.Path(); }
+    const std::filesystem::path& DataDir() const { return dataPath_; }
 
     // Runs frames: n frames of 1/fps real seconds each (game time follows the time scale).
     void Frames(int n = 1) { host_->StepFrames(n); }
@@ -63,6 +67,7 @@ public:
 private:
     engine::LogCapture log_;
     TempDir dataDir_;
+    std::filesystem::path dataPath_;
     std::shared_ptr<engine::RecordingPlatform> platform_;
     std::shared_ptr<Kv::RecordingPublisher> publisher_;
     std::unique_ptr<boot::GameHost> host_;

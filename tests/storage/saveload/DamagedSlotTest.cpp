@@ -11,35 +11,20 @@ namespace {
 
 using DamagedSlotTest = SaveLoadTest;
 
-std::string GoodText() {
-    storage::SaveData record;
-    record.CreateMultiItemArrays(storage::kMaxItemCount);
-    record.sShirt = {"G0020", "G0030"};
-    record.sEyebrow = {"A0010", "A0020"};
-    record.sEye = {"B0010", "B0020"};
-    record.sMouth = {"C0010", "C0010"};
-    record.sHairFront = {"E0010B", "E0020B"};
-    for (auto* part : {&record.sHairBack, &record.sFaceAdorment, &record.sPants, &record.sPose,
-                       &record.sSocks, &record.sShoes, &record.sAccGlass, &record.sAccHairband,
-                       &record.sAccNecklace, &record.sAccEarring, &record.sAccBag})
-        *part = {"none", "none"};
-    return storage::EncodeSaveData(record);
-}
-
 // Not Base64, Base64 of no record, and a record cut short.
 class DamagedTextTest : public SaveLoadTest, public ::testing::WithParamInterface<int> {
 protected:
     static std::string Damaged(int kind) {
         if (kind == 0) return "this is not base64!";
         if (kind == 1) return "AAECAwQFBgcICQ==";
-        const std::string good = GoodText();
+        const std::string good = OutfitText();
         return good.substr(0, good.size() / 8 * 4);
     }
 };
 
 TEST_P(DamagedTextTest, IsShownAsDamagedAndALoadOnlyTellsThePlayer) {
     const std::string damaged = Damaged(GetParam());
-    const std::string good = GoodText();
+    const std::string good = OutfitText();
     Start({.language = 2, .currentData = 3, .slots = {{3, good}, {4, damaged}}});
     OpenPanel();
     EXPECT_EQ(Panel().LookAt(0), pelora::SlotLook::Outfit);

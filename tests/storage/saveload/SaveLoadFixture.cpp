@@ -7,8 +7,25 @@
 #include "engine/ui/InputField.h"
 #include "storage/record/SaveDataCodec.h"
 #include "storage/record/SlotKeys.h"
+#include "support/StoreFile.h"
 
 namespace saveload_test {
+
+std::string OutfitText(const std::function<void(storage::SaveData&)>& change) {
+    storage::SaveData record;
+    record.CreateMultiItemArrays(storage::kMaxItemCount);
+    record.sShirt = {"G0020", "G0030"};
+    record.sEyebrow = {"A0010", "A0020"};
+    record.sEye = {"B0010", "B0020"};
+    record.sMouth = {"C0010", "C0010"};
+    record.sHairFront = {"E0010B", "E0020B"};
+    for (auto* part : {&record.sHairBack, &record.sFaceAdorment, &record.sPants, &record.sPose,
+                       &record.sSocks, &record.sShoes, &record.sAccGlass, &record.sAccHairband,
+                       &record.sAccNecklace, &record.sAccEarring, &record.sAccBag})
+        *part = {"none", "none"};
+    if (change) change(record);
+    return storage::EncodeSaveData(record);
+}
 
 void SaveLoadTest::Start(Boot boot) {
     testing_support::HarnessOptions h;
@@ -21,6 +38,8 @@ void SaveLoadTest::Start(Boot boot) {
         for (const auto& [slot, text] : boot.slots) store.SetString(storage::SlotKey(slot), text);
         for (const auto& [slot, title] : boot.titles) store.SetString(storage::TitleKey(slot), title);
     };
+    h.dataDir = boot.dataDir;
+    h.beforeBoot = boot.beforeBoot;
     harness_ = std::make_unique<testing_support::GameHarness>(h);
     harness_->Frames(2);
     gc_ = pelora::GameController::Instance;
@@ -82,6 +101,14 @@ storage::SaveData SaveLoadTest::StoredRecord(int slot) {
 
 std::string SaveLoadTest::StoredTitle(int slot) {
     return engine::PlayerPrefs::GetString(storage::TitleKey(slot), "");
+}
+
+std::optional<std::string> SaveLoadTest::DiskText(int slot) {
+    return testing_support::OnDisk(H().Host().Prefs().FilePath(), storage::SlotKey(slot));
+}
+
+std::optional<std::string> SaveLoadTest::DiskTitle(int slot) {
+    return testing_support::OnDisk(H().Host().Prefs().FilePath(), storage::TitleKey(slot));
 }
 
 void SaveLoadTest::Pick(int category, int row) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/GameController.h"
@@ -23,7 +24,13 @@ struct Boot {
     // Slot texts and titles stored before the game starts.
     std::map<int, std::string> slots = {};
     std::map<int, std::string> titles = {};
+    // The game's data folder (empty: a temporary one), and what happens to it before the game starts.
+    std::filesystem::path dataDir = {};
+    std::function<void()> beforeBoot = {};
 };
+
+// The stored text of a plain outfit (both figures dressed with the first items), after `change`.
+std::string OutfitText(const std::function<void(storage::SaveData&)>& change = {});
 
 class SaveLoadTest : public ::testing::Test {
 protected:
@@ -49,6 +56,9 @@ protected:
     std::string StoredText(int slot);
     storage::SaveData StoredRecord(int slot);
     std::string StoredTitle(int slot);
+    // What the store's file on disk holds for a slot's text and title (nullopt when absent).
+    std::optional<std::string> DiskText(int slot);
+    std::optional<std::string> DiskTitle(int slot);
 
     // Dresses the current figure with a category's row through the editor's own handler.
     void Pick(int category, int row);
