@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
+
+#include "engine/ui/SdlInput.h"
 
 namespace boot {
 namespace {
@@ -11,6 +14,9 @@ struct Words {
     std::vector<std::string> items;
     std::string error;
 };
+
+// An hour of frames; a longer wait is a typing mistake rather than a journey.
+constexpr double kLongestWait = 3600;
 
 Words Split(const std::string& line) {
     Words w;
@@ -43,11 +49,12 @@ Words Split(const std::string& line) {
     return w;
 }
 
+// A finite decimal number: "inf" and "nan" are no coordinates or durations.
 bool ToNumber(const std::string& s, double& out) {
     const char* b = s.data();
     const char* e = b + s.size();
     auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e;
+    return ec == std::errc() && p == e && std::isfinite(out);
 }
 
 // The rest of the line after the action word, unquoted when it is one quoted word.
@@ -75,7 +82,9 @@ std::optional<Visibility> ToVisibility(const std::string& word) {
 
 std::variant<Script, ScriptParseError> ParseScript(const std::string& text) {
     Script script;
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -131,14 +140,16 @@ std::variant<Script, ScriptParseError> ParseScript(const std::string& text) {
             out.action = TypeAction{RestOfLine(line, "type")};
         } else if (verb == "key") {
             if (a.size() != 2) return bad("key needs one key name: key NAME");
+            if (!engine::SdlInput::IsKeyName(a[1]))
+                return bad("unknown key \"" + a[1] +
+                           "\" (key names as SDL writes them: Return, Backspace, Escape, Left, A, F1, ...)");
             out.action = KeyAction{a[1]};
         } else if (verb == "wait" && a.size() == 4 && a[1] == "until" && ToVisibility(a[3])) {
             out.action = WaitUntilAction{a[2], *ToVisibility(a[3])};
         } else if (verb == "wait") {
-            if (a.size() != 2 || !numeric || nums[0] < 0)
-                return bad(
-                    "wait needs a number of seconds or a state: wait SECONDS | wait until OBJECT "
-                    "shown|hidden|missing");
+            if (a.size() != 2 || !numeric || nums[0] < 0 || nums[0] > kLongestWait)
+                return bad("wait needs a number of seconds from 0 to " + std::to_string(int(kLongestWait)) +
+                           " or a state: wait SECONDS | wait until OBJECT shown|hidden|missing");
             out.action = WaitAction{nums[0]};
         } else if (verb == "shot") {
             const auto usage =

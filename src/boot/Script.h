@@ -86,8 +86,9 @@ struct Script {
     std::vector<ScriptLine> lines;
 };
 
-// Parses a script. Blank lines and lines starting with '#' are skipped. Words may be quoted with double
-// quotes ("a b", with \", \\ and \n for a line break inside).
+// Parses a script. Blank lines and lines starting with '#' are skipped, and so is a byte-order mark at the
+// start. Words may be quoted with double quotes ("a b", with \", \\ and \n for a line break inside). Numbers
+// must be finite, a wait at most an hour, and a key one the keyboard has.
 std::variant<Script, ScriptParseError> ParseScript(const std::string& text);
 
 }  // namespace boot

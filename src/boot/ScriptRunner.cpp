@@ -233,10 +233,14 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
 }
 
 ScriptResult RunScriptFile(GameHost& host, const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return {2, "the script \"" + path + "\" is a folder, not a file of actions"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {2, "cannot read the script \"" + path + "\""};
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return {2, "cannot read the script \"" + path + "\""};
     auto parsed = ParseScript(ss.str());
     if (auto* err = std::get_if<ScriptParseError>(&parsed))
         return {2, path + ": line " + std::to_string(err->line) + ": " + err->message};

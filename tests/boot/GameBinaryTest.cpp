@@ -1,5 +1,6 @@
 // The game binary as a player or a bug report runs it: exit statuses, screenshots, scripts, the asset check.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -74,6 +75,24 @@ TEST_F(GameBinary, ScriptExitStatusesNameTheLine) {
         EXPECT_EQ(r.status, c.status) << c.script << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
+}
+
+TEST_F(GameBinary, AFolderGivenAsTheScriptStopsTheRun) {
+    GameRun r = RunGame("--headless --script '" + dir.Path().string() + "'", dir.Path());
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("is a folder"), std::string::npos) << r.output;
+}
+
+TEST_F(GameBinary, AStoreThatCannotBeOpenedEndsTheRunWithStatusFour) {
+    ASSERT_EQ(mkfifo((dir / "prefs.sqlite3").c_str(), 0600), 0);
+    GameRun r = RunGame("--headless --frames 5", dir.Path());
+    EXPECT_EQ(r.status, 4) << r.output;
+    EXPECT_NE(r.output.find("a named pipe"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_fifo(dir / "prefs.sqlite3"));
+
+    fs::remove(dir / "prefs.sqlite3");
+    GameRun fine = RunGame("--headless --frames 5", dir.Path());
+    EXPECT_EQ(fine.status, 0) << fine.output;
 }
 
 TEST_F(GameBinary, UnknownSceneAndOptionFailClearly) {

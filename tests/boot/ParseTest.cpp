@@ -104,6 +104,13 @@ TEST(Script, HeldPointerAndCroppedShotsParse) {
     EXPECT_EQ(plain.objects, (std::vector<std::string>{"GO_MenuClothes"}));
 }
 
+TEST(Script, AByteOrderMarkAndEveryKeyNameOfTheKeyboardAreAccepted) {
+    auto r =
+        ParseScript("\xEF\xBB\xBFtap 1 2\nkey Return\nkey Backspace\nkey Escape\nkey Left\nkey A\nkey F1\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(r)) << std::get<ScriptParseError>(r).message;
+    EXPECT_EQ(std::get<TapAction>(std::get<Script>(r).lines[0].action).x, 1);
+}
+
 TEST(Script, FaultsNameTheirLine) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"tap 1\n", 1},
@@ -120,6 +127,13 @@ TEST(Script, FaultsNameTheirLine) {
         {"move 1 2 3\n", 1},
         {"shot a.png 0 0 0 10\n", 1},
         {"shot a.png 3:0 X\n", 1},
+        // Numbers that are no durations or points, and keys no keyboard has.
+        {"wait inf\n", 1},
+        {"wait nan\n", 1},
+        {"wait 1e308\n", 1},
+        {"tap nan 3\n", 1},
+        {"key Retrun\n", 1},
+        {"key return\n", 1},
     };
     for (const auto& [text, line] : cases) {
         auto r = ParseScript(text);

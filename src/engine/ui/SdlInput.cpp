@@ -110,6 +110,13 @@ void Handle(const SDL_Event& e, AppLifecycle& app) {
 
 }  // namespace
 
+bool SdlInput::IsKeyName(std::string_view name) {
+    if (name == "Keypad Enter") return true;
+    // SDL knows its names without being started; a name it reports for a key reads back to that key.
+    const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+    return key != SDLK_UNKNOWN && KeyName(key) == name;
+}
+
 void SdlInput::Install(Engine& engine) {
     // Touches arrive as mouse events of the first finger only; mouse events are not turned into touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
