@@ -1,11 +1,14 @@
 #include "assetcheck/AssetCheck.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "assetcheck/PackFiles.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/TextureData.h"
 #include "items/HtmlColour.h"
 #include "items/ItemCode.h"
 #include "items/PeloraData.h"
@@ -16,6 +19,12 @@ namespace fs = std::filesystem;
 using items::ItemCategory;
 
 namespace {
+
+// Bounds of what the game can use: a menu of a thousand rows is no menu, an item four canvases wide no item,
+// and an animation faster than the frame clock (60) twice over shows frames no one sees.
+constexpr size_t kMaxTableRows = 1000;
+constexpr int32_t kMaxItemSize = 4096;
+constexpr double kMaxFramesPerSecond = 120;
 
 class Checker {
 public:
@@ -37,11 +46,34 @@ private:
                                    "): " + who);
     }
 
+    void Unusable(const std::string& path, const fs::path& file, const std::string& why,
+                  const std::string& who) {
+        report_.problems.push_back("unusable " + path + " (" + file.lexically_relative(dir_).string() +
+                                   "): " + why + ": " + who);
+    }
+
+    // Decodes a picture as the game would; each file once.
+    std::shared_ptr<engine::TextureData> Picture(const fs::path& file, std::string& why) {
+        auto it = pictures_.find(file);
+        if (it == pictures_.end()) {
+            Decoded decoded;
+            decoded.texture = engine::LoadTextureFile(file, &decoded.why);
+            it = pictures_.emplace(file, std::move(decoded)).first;
+        }
+        why = it->second.why;
+        return it->second.texture;
+    }
+
     bool Sprite(const std::string& path, const std::string& who) {
         ++report_.resources;
         const auto file = SpriteFile(dir_, path);
-        if (fs::is_regular_file(file)) return true;
-        Missing(path, file, who);
+        if (!fs::is_regular_file(file)) {
+            Missing(path, file, who);
+            return false;
+        }
+        std::string why;
+        if (Picture(file, why)) return true;
+        Unusable(path, file, why, who);
         return false;
     }
 
@@ -50,7 +82,12 @@ private:
     void Audio(std::string_view path, const std::string& who) {
         ++report_.resources;
         const auto file = AudioFile(dir_, path);
-        if (!fs::is_regular_file(file)) Missing(std::string(path), file, who);
+        if (!fs::is_regular_file(file)) {
+            Missing(std::string(path), file, who);
+            return;
+        }
+        if (std::string why = engine::AudioClip::Check(file.string()); !why.empty())
+            Unusable(std::string(path), file, why, who);
     }
 
     // An animation and every frame sprite it lists (frames live in the animation's folder).
@@ -64,6 +101,13 @@ private:
         const auto frames = ReadAnimationFrames(dir_, path);
         if (!frames.error.empty()) {
             report_.problems.push_back("animation " + path + ": " + frames.error + ": " + who);
+            return false;
+        }
+        const double fps = frames.framesPerSecond;
+        if (!std::isfinite(fps) || fps <= 0 || fps > kMaxFramesPerSecond) {
+            report_.problems.push_back("animation " + path + ": a frame rate of " + std::to_string(fps) +
+                                       " (from above 0 to " + std::to_string(int(kMaxFramesPerSecond)) +
+                                       " a second): " + who);
             return false;
         }
         bool ok = true;
@@ -91,7 +135,35 @@ private:
         if (!names.error.empty())
             report_.problems.push_back("missing sheet " + path + " (" + path + ".png, " + path +
                                        ".json): " + names.error);
+        else
+            CheckSheetRects(path, names);
         return sheets_.emplace(path, std::move(names)).first->second;
+    }
+
+    // The sheet's picture decodes, and every rectangle is a part of it.
+    void CheckSheetRects(const std::string& path, SheetNames& names) {
+        std::string why;
+        const auto picture = Picture(SpriteFile(dir_, path), why);
+        if (!picture) {
+            Unusable(path, SpriteFile(dir_, path), why, "sheet picture");
+            names.error = why;
+            return;
+        }
+        const double w = picture->Width(), h = picture->Height();
+        for (size_t i = 0; i < names.rects.size(); ++i) {
+            const SheetRect& r = names.rects[i];
+            const bool inside = r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= w &&
+                                r.y + r.height <= h;
+            if (inside) continue;
+            report_.problems.push_back("sheet " + path + " sprite \"" + names.names[i] +
+                                       "\": its rectangle " + Rect(r) + " is not inside the " +
+                                       std::to_string(int(w)) + " × " + std::to_string(int(h)) + " picture");
+        }
+    }
+
+    static std::string Rect(const SheetRect& r) {
+        auto n = [](double v) { return std::isfinite(v) ? std::to_string(static_cast<long long>(v)) : "?"; };
+        return "(" + n(r.x) + ", " + n(r.y) + ", " + n(r.width) + " × " + n(r.height) + ")";
     }
 
     void SheetSprite(const std::string& sheetPath, const std::string& name, const std::string& who) {
@@ -132,10 +204,30 @@ private:
         ++report_.tables;
         const auto& rows = parsed.table.Llist;
         if (rows.empty()) report_.problems.push_back("table " + path + " has no rows");
+        if (rows.size() > kMaxTableRows) {
+            report_.problems.push_back("table " + path + " has " + std::to_string(rows.size()) +
+                                       " rows, more than a menu shows (" + std::to_string(kMaxTableRows) +
+                                       ")");
+            return;
+        }
         for (size_t i = 0; i < rows.size(); ++i) {
             ++report_.codes;
-            CheckRow(c, rows[i].sCode, i, path + " row " + std::to_string(i) + " \"" + rows[i].sCode + "\"");
+            const std::string who = path + " row " + std::to_string(i) + " \"" + rows[i].sCode + "\"";
+            CheckSizes(c, rows[i], who);
+            CheckRow(c, rows[i].sCode, i, who);
         }
+    }
+
+    // Sizes in layout units: an item is drawn and a collider reaches no farther than a few canvases.
+    void CheckSizes(ItemCategory c, const items::Contents& row, const std::string& who) {
+        const bool drawn = !items::IsColourMenu(c);
+        auto bad = [&](int32_t v, bool mustShow) { return v < (mustShow ? 1 : 0) || v > kMaxItemSize; };
+        if (bad(row.iWidth, drawn) || bad(row.iHeight, drawn) || bad(row.iWidthCollider, false) ||
+            bad(row.iHeightCollider, false))
+            report_.problems.push_back(
+                "sizes " + std::to_string(row.iWidth) + " × " + std::to_string(row.iHeight) + " (collider " +
+                std::to_string(row.iWidthCollider) + " × " + std::to_string(row.iHeightCollider) +
+                ") outside " + (drawn ? "1" : "0") + " to " + std::to_string(kMaxItemSize) + ": " + who);
     }
 
     void CheckRow(ItemCategory c, const std::string& code, size_t row, const std::string& who) {
@@ -186,9 +278,15 @@ private:
         }
     }
 
+    struct Decoded {
+        std::shared_ptr<engine::TextureData> texture;
+        std::string why;
+    };
+
     fs::path dir_;
     AssetReport report_;
     std::map<std::string, SheetNames> sheets_;
+    std::map<fs::path, Decoded> pictures_;
 };
 
 }  // namespace

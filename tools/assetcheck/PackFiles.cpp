@@ -1,6 +1,7 @@
 #include "assetcheck/PackFiles.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -23,6 +24,16 @@ bool ReadJson(const fs::path& file, nlohmann::json& out, std::string& error) {
         return false;
     }
     return true;
+}
+
+// The first of the keys that holds a number; NaN when one holds something else.
+double Number(const nlohmann::json& j, std::initializer_list<const char*> keys, double fallback) {
+    for (const char* k : keys) {
+        auto it = j.find(k);
+        if (it == j.end()) continue;
+        return it->is_number() ? it->get<double>() : std::numeric_limits<double>::quiet_NaN();
+    }
+    return fallback;
 }
 
 }  // namespace
@@ -61,6 +72,8 @@ SheetNames ReadSheetNames(const fs::path& dir, std::string_view path) {
             return out;
         }
         out.names.push_back(s["name"].get<std::string>());
+        out.rects.push_back({Number(s, {"x"}, 0), Number(s, {"y"}, 0), Number(s, {"w", "width"}, 0),
+                             Number(s, {"h", "height"}, 0)});
     }
     return out;
 }
@@ -81,6 +94,7 @@ AnimationFrames ReadAnimationFrames(const fs::path& dir, std::string_view path) 
         }
         out.frames.push_back(f.get<std::string>());
     }
+    out.framesPerSecond = Number(doc, {"fps", "framesPerSecond", "frameRate"}, 8);
     return out;
 }
 

@@ -26,16 +26,23 @@ inline constexpr std::array<std::string_view, 5> kSounds = {"Sounds/Click", "Sou
 inline constexpr int kTutorialPages = 11;
 std::string TutorialPath(int page);  // "Tutorial/T1" ... "Tutorial/T11"
 
-// A sheet's sprite names in order, read from "<path>.json". Empty with `error` set when unreadable.
+// A sheet's sprites in order, read from "<path>.json": names and rectangles (pixels of the sheet picture,
+// "x", "y", "w" or "width", "h" or "height"). Empty with `error` set when unreadable.
+struct SheetRect {
+    double x = 0, y = 0, width = 0, height = 0;
+};
 struct SheetNames {
     std::vector<std::string> names;
+    std::vector<SheetRect> rects;
     std::string error;
 };
 SheetNames ReadSheetNames(const std::filesystem::path& dir, std::string_view path);
 
-// An animation's frame sprite names, read from "<path>.json".
+// An animation's frame sprite names and its frame rate ("fps", "framesPerSecond" or "frameRate"; 8 when
+// none is given, as the game reads it), read from "<path>.json".
 struct AnimationFrames {
     std::vector<std::string> frames;
+    double framesPerSecond = 8;
     std::string error;
 };
 AnimationFrames ReadAnimationFrames(const std::filesystem::path& dir, std::string_view path);

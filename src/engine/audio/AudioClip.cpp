@@ -44,6 +44,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string*
     return clip;
 }
 
+std::string AudioClip::Check(const std::string& path) {
+    return audio_backend::Check(path);
+}
+
 void AudioClip::ClearCache() {
     Cache().clear();
 }

@@ -19,6 +19,9 @@ public:
     // Loads the clip of an asset resource path ("Music/Main" is "<assets>/Music/Main.wav"). A missing
     // resource gives nullptr and an error in the log naming the path.
     static std::shared_ptr<AudioClip> LoadResource(const std::string& resourcePath);
+    // Decodes a clip file whole, strictly, without keeping it: why it cannot be used (not a WAV, cut short,
+    // no samples), or empty when it can. For the asset check; needs no sound device.
+    static std::string Check(const std::string& path);
 
     const std::string& Path() const { return path_; }
     // Length in seconds.

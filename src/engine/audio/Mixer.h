@@ -36,6 +36,8 @@ bool IsOpen();
 // Decodes a WAV file into the mixer's format; nullptr when it cannot, with the reason. The length comes
 // back even without a device.
 void* Load(const std::string& path, float& seconds, std::string& error);
+// Decodes a WAV file strictly (a file cut short is an error, not a shorter clip) and frees it again.
+std::string Check(const std::string& path);
 void Free(void* samples);
 void Play(int channel, void* samples, bool loop);
 void Halt(int channel);

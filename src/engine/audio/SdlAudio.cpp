@@ -111,6 +111,27 @@ void* Load(const std::string& path, float& seconds, std::string& error) {
     return chunk;
 }
 
+std::string Check(const std::string& path) {
+    // Played, a cut WAV only ends early; as an asset it is damaged.
+    const char* before = SDL_GetHint(SDL_HINT_WAVE_TRUNCATION);
+    const std::string kept = before ? before : "";
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+    SDL_AudioSpec wav;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    std::string error;
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length))
+        error = SDL_GetError();
+    else if (length == 0 || wav.freq <= 0 || wav.channels == 0)
+        error = "no samples";
+    SDL_FreeWAV(buffer);
+    if (before)
+        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, kept.c_str());
+    else
+        SDL_ResetHint(SDL_HINT_WAVE_TRUNCATION);
+    return error;
+}
+
 void Free(void* samples) {
     if (samples) Mix_FreeChunk(static_cast<Mix_Chunk*>(samples));
 }

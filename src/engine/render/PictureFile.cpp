@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/render/PictureLimits.h"
 #include "engine/render/PngDecoder.h"
 #include "engine/render/SoftRaster.h"
 #include "engine/render/TextureData.h"
@@ -46,6 +47,10 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
 
 bool DecodePictureFile(const std::filesystem::path& file, int& width, int& height, PixelBuffer& out,
                        std::string* error) {
+    if (std::string refused = CheckPictureHeader(file); !refused.empty()) {
+        if (error) *error = refused;
+        return false;
+    }
     switch (DecodePngQuickly(file, width, height, out, error)) {
         case PngOutcome::Decoded:
             return true;
@@ -96,6 +101,10 @@ TextureDataPtr LoadTextureFile(const std::filesystem::path& file, std::string* e
 }
 
 TextureDataPtr OpenTextureFile(const std::filesystem::path& file, std::string* error) {
+    if (std::string refused = CheckPictureHeader(file); !refused.empty()) {
+        if (error) *error = refused;
+        return nullptr;
+    }
     int w = 0, h = 0;
     if (ReadPngSize(file, w, h)) return TextureData::FromFile(file, w, h);
     return LoadTextureFile(file, error);
