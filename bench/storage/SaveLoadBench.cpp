@@ -4,6 +4,8 @@
 // slot read, the first page drawn). Each save follows a move of a placed item, so every iteration writes a
 // record that differs from the stored one; the time is wall time, since the sync waits for the disk.
 // Goals: a save within 2 ms, the two saves within 1.5x of each other; the first opening within 50 ms.
+// Showing a page whose stored titles run to a million characters costs what a page of short titles does
+// (titles are cut to what their field holds): within a frame, 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -43,7 +45,7 @@ struct Game {
     pelora::GameController* gc = nullptr;
 };
 
-std::unique_ptr<Game> Boot(int occupied, benchmark::State& state) {
+std::unique_ptr<Game> Boot(int occupied, benchmark::State& state, size_t titleChars = 0) {
     engine::Log::SetQuiet(true);
     auto game = std::make_unique<Game>();
     game->data =
@@ -54,6 +56,9 @@ std::unique_ptr<Game> Boot(int occupied, benchmark::State& state) {
         seed.SetInt("Tutorial", 0);
         const std::string text = OccupiedText();
         for (int n = 0; n < occupied; ++n) seed.SetString(storage::SlotKey(n), text);
+        std::string title;
+        for (size_t i = 0; i < titleChars; ++i) title += "제";
+        for (int n = 0; n < 3 && titleChars > 0; ++n) seed.SetString(storage::TitleKey(n), title);
         seed.Save();
     }
     boot::HostConfig config;
@@ -116,5 +121,23 @@ void BM_FirstOpening(benchmark::State& state) {
     std::filesystem::remove_all(game->data);
 }
 BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
+
+// The first page again: its three miniatures and three titles of the given stored length.
+void BM_ShowPageWithTitles(benchmark::State& state) {
+    auto game = Boot(3, state, static_cast<size_t>(state.range(0)));
+    if (!game) return;
+    for (auto _ : state) {
+        game->panel->ShowPage();
+        game->host->StepFrames(1);  // the titles are laid out and drawn
+    }
+    game->host.reset();
+    std::filesystem::remove_all(game->data);
+}
+BENCHMARK(BM_ShowPageWithTitles)
+    ->Arg(10)
+    ->Arg(storage::kTitleLimit)
+    ->Arg(1000000)
+    ->ArgName("title_chars")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

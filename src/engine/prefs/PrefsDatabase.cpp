@@ -87,13 +87,25 @@ bool IsRowRule(const std::string& line) {
     return line.rfind("CHECK constraint failed in ", 0) == 0 || line.rfind("NULL value in ", 0) == 0;
 }
 
+// A verdict can start with "*** in database main ***" and run on for a hundred lines; the log takes the
+// first.
+std::string FirstProblem(const std::string& verdict) {
+    size_t start = 0;
+    while (start < verdict.size()) {
+        const size_t end = std::min(verdict.find('\n', start), verdict.size());
+        const std::string line = verdict.substr(start, end - start);
+        if (line.rfind("***", 0) != 0) return line;
+        start = end + 1;
+    }
+    return verdict;
+}
+
 Check CheckIntegrity(sqlite3* db) {
     Statement check;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "checking integrity");
     while ((rc = sqlite3_step(check.stmt)) == SQLITE_ROW) {
-        std::string line = ColumnText(check.stmt, 0);
-        std::replace(line.begin(), line.end(), '\n', ' ');
+        const std::string line = FirstProblem(ColumnText(check.stmt, 0));
         if (line != "ok" && !IsRowRule(line)) return Damaged("integrity check failed: " + line);
     }
     if (rc != SQLITE_DONE) return Fail(db, rc, "checking integrity");
@@ -204,7 +216,9 @@ PrefsDatabase::OpenResult OpenForReading(const std::filesystem::path& file) {
             if (check.verdict == Verdict::Ok) check = Load(c.db, file, result.entries);
         }
         if (check.verdict == Verdict::Ok) {
-            if (name == immutable && prefs_file::Exists(prefs_file::WithSuffix(file, "-wal")))
+            std::error_code noLog;
+            if (name == immutable &&
+                std::filesystem::file_size(prefs_file::WithSuffix(file, "-wal"), noLog) > 0 && !noLog)
                 Log::Warning("preference store " + file.string() +
                              ": its write-ahead log cannot be read here; its latest changes may be missing");
             result.outcome = OpenOutcome::Opened;
