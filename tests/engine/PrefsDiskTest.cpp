@@ -17,11 +17,8 @@ using namespace prefs_test;
 
 namespace {
 
-class PrefsDiskTest : public ::testing::Test {
+class PrefsDiskTest : public StoreFolderTest {
 protected:
-    testing_support::TempDir dir_{"pelora-prefs"};
-    fs::path File() const { return dir_ / PrefsStore::kFileName; }
-
     static void Fill(PrefsStore& store, int slots) {
         for (int i = 0; i < slots; ++i) store.SetString("SaveData" + std::to_string(i), SlotValue(i));
         store.SetInt("GameMode", 2);

@@ -14,11 +14,8 @@ using namespace prefs_test;
 
 namespace {
 
-class PrefsKeepTest : public ::testing::Test {
+class PrefsKeepTest : public StoreFolderTest {
 protected:
-    testing_support::TempDir dir_{"pelora-prefs"};
-    fs::path File() const { return dir_ / PrefsStore::kFileName; }
-
     // A store of `slots` outfit slots and titles, flushed and closed.
     void MakeStore(int slots) {
         PrefsStore store(dir_.Path());

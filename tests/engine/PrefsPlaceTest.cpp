@@ -15,11 +15,7 @@ using namespace prefs_test;
 
 namespace {
 
-class PrefsPlaceTest : public ::testing::Test {
-protected:
-    testing_support::TempDir dir_{"pelora-prefs"};
-    fs::path File() const { return dir_ / PrefsStore::kFileName; }
-};
+using PrefsPlaceTest = StoreFolderTest;
 
 struct RefusedCase {
     const char* name;

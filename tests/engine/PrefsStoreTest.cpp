@@ -21,11 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PrefsStoreTest : public ::testing::Test {
-protected:
-    testing_support::TempDir dir_{"pelora-prefs"};
-    fs::path File() const { return dir_ / PrefsStore::kFileName; }
-};
+using PrefsStoreTest = StoreFolderTest;
 
 TEST_F(PrefsStoreTest, EntriesOfEveryTypeSurviveReopen) {
     const std::string hostileKey = "it's\"; DROP TABLE prefs; --";

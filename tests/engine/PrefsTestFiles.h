@@ -2,13 +2,17 @@
 // and the names of moved-aside files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/PrefsStore.h"
 #include "support/StoreFile.h"
+#include "support/TempDir.h"
 
 namespace prefs_test {
 
@@ -30,5 +34,12 @@ void WriteAll(const fs::path& path, std::string_view bytes);
 void MakeDatabase(const fs::path& path, const char* sql);
 using testing_support::OnDisk;
 using testing_support::Query;
+
+// A test with a folder of its own for the store.
+class StoreFolderTest : public ::testing::Test {
+protected:
+    testing_support::TempDir dir_{"pelora-prefs"};
+    fs::path File() const { return dir_ / engine::PrefsStore::kFileName; }
+};
 
 }  // namespace prefs_test
