@@ -43,6 +43,7 @@ public:
     bool TakeWindowDamage();
     void DrawText(Text& text, const DrawContext& ctx, Color color);
     Vec2 MeasureText(const std::string& text, int fontSize, float width);
+    std::vector<std::string> TextLines(const std::string& text, int fontSize, float width);
 
     bool CopyScaled(const RenderTexture& source, RenderTexture& target);
     bool ReadPixels(const RenderTexture& source, std::vector<uint8_t>& out, bool bottomRowFirst);

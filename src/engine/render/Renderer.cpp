@@ -256,6 +256,10 @@ Vec2 Renderer::MeasureText(const std::string& text, int fontSize, float width) {
     return backend_ ? backend_->MeasureText(text, fontSize, width) : Vec2{};
 }
 
+std::vector<std::string> Renderer::TextLines(const std::string& text, int fontSize, float width) {
+    return backend_ ? backend_->TextLines(text, fontSize, width) : std::vector<std::string>{};
+}
+
 const Renderer::Stats& Renderer::LastStats() const {
     static const Stats none;
     return backend_ ? backend_->stats : none;

@@ -107,6 +107,8 @@ public:
     static std::string ResolveSymbolFontPath();
     // Size in canvas units of a text laid out at a font size, wrapped to width (0: no wrapping).
     Vec2 MeasureText(const std::string& text, int fontSize, float width = 0);
+    // The lines in which that text is drawn.
+    std::vector<std::string> TextLines(const std::string& text, int fontSize, float width);
 
     // The SDL window and renderer for other backend files (input, platform), as opaque pointers.
     void* NativeWindow() const;

@@ -1,8 +1,8 @@
 // Text through SDL_ttf with one font that holds Korean, Japanese, Chinese and Latin glyphs. Implemented:
-// UTF-8 (invalid bytes replaced), line breaks, wrapping to the rectangle's width (at spaces, or between any
-// two CJK characters), the nine alignments, best fit, tint and alpha, a cache of rasterised texts. Emoji
-// the main font lacks are drawn with the symbol font, on the main font's baseline. Left out: rich text,
-// mirrored text.
+// UTF-8 (invalid bytes replaced), line breaks, wrapping to the rectangle's width (LineBreak.h: the rules
+// of each language's readers), the nine alignments, best fit, tint and alpha, a cache of rasterised texts.
+// Emoji the main font lacks are drawn with the symbol font, on the main font's baseline. Left out: rich
+// text, mirrored text.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/LineBreak.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextSystem.h"
 
@@ -46,12 +47,6 @@ size_t DecodeUtf8(const std::string& s, size_t i, uint32_t& cp) {
     static constexpr uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
     return len;
-}
-
-// Characters between which a line may break without a space: CJK ideographs, kana, Hangul, full-width forms.
-bool BreaksAnywhere(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x1F000;
 }
 
 int Align(TextAlign a) {
@@ -215,46 +210,16 @@ TextSystem::Layout TextSystem::LayOut(const std::string& text, int pixelSize, in
         if (wrapWidth <= 0) {
             emit(para);
         } else {
-            // Greedy: sum glyph advances; at overflow break at the last opportunity, else before this glyph.
-            size_t lineStart = 0, lastBreak = std::string::npos;
-            int width = 0, widthAtBreak = 0;
-            for (size_t i = 0; i < para.size();) {
-                uint32_t cp;
-                const size_t len = DecodeUtf8(para, i, cp);
-                const int adv =
-                    Invisible(cp) && !TTF_GlyphIsProvided32(font, cp) ? 0 : Advance(cp, pixelSize);
-                if (BreaksAnywhere(cp) && i > lineStart) {
-                    lastBreak = i;
-                    widthAtBreak = width;
-                }
-                if (width + adv > wrapWidth && i > lineStart && cp != ' ') {
-                    if (lastBreak != std::string::npos && lastBreak > lineStart) {
-                        emit(para.substr(lineStart, lastBreak - lineStart));
-                        lineStart = lastBreak;
-                        width -= widthAtBreak;
-                    } else {
-                        emit(para.substr(lineStart, i - lineStart));
-                        lineStart = i;
-                        width = 0;
-                    }
-                    // Spaces at the start of a wrapped line are dropped.
-                    while (lineStart < para.size() && para[lineStart] == ' ' && lineStart < i) {
-                        int sp = 0;
-                        TTF_GlyphMetrics32(font, ' ', nullptr, nullptr, nullptr, nullptr, &sp);
-                        width -= sp;
-                        ++lineStart;
-                    }
-                    width = std::max(width, 0);
-                    lastBreak = std::string::npos;
-                }
-                width += adv;
-                i += len;
-                if (cp == ' ' || BreaksAnywhere(cp)) {
-                    lastBreak = i;
-                    widthAtBreak = width;
-                }
+            const std::vector<char32_t> cps = base::utf8::Decode(para);
+            const auto advance = [&](char32_t cp) {
+                return Invisible(cp) && !TTF_GlyphIsProvided32(font, cp) ? 0 : Advance(cp, pixelSize);
+            };
+            for (const LineRange& range :
+                 BreakLines(std::u32string_view(cps.data(), cps.size()), wrapWidth, advance)) {
+                std::string line;
+                for (size_t k = range.begin; k < range.end; ++k) base::utf8::Append(line, cps[k]);
+                emit(line);
             }
-            emit(para.substr(lineStart));
         }
         if (end == text.size()) break;
         start = end + 1;
@@ -392,6 +357,15 @@ Vec2 TextSystem::Measure(const std::string& text, int pixelSize, int wrapWidth) 
 void RenderBackend::DrawText(Text& text, const DrawContext& ctx, Color color) {
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
     if (text_) text_->Draw(text, ctx, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+std::vector<std::string> RenderBackend::TextLines(const std::string& text, int fontSize, float width) {
+    std::vector<std::string> lines;
+    if (text_)
+        for (auto& line :
+             text_->LayOut(SanitiseUtf8(text), fontSize, static_cast<int>(std::lround(width))).lines)
+            lines.push_back(std::move(line.text));
+    return lines;
 }
 
 Vec2 RenderBackend::MeasureText(const std::string& text, int fontSize, float width) {
