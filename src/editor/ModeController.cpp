@@ -3,6 +3,7 @@
 #include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
+#include "app/WindowNames.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -118,7 +119,9 @@ void ModeController::OnEnable() {
     iSelectedMode = singleton ? singleton->GetMode() : 0;
     Refresh();
     Show(GO_Panel, true);
-    if (Txt_Warning) Txt_Warning->text = WarningText(singleton ? singleton->GetLanguage() : 0);
+    const int language = singleton ? singleton->GetLanguage() : 0;
+    if (Txt_Warning) Txt_Warning->text = WarningText(language);
+    if (Txt_Title) Txt_Title->text = window_names::kGameMode.For(language);
 }
 
 void ModeController::OnDisable() {

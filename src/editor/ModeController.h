@@ -31,6 +31,7 @@ public:
     engine::GameObject* GO_Window = nullptr;
     GameController* GC_Controller = nullptr;
     engine::Text* Txt_Warning = nullptr;
+    engine::Text* Txt_Title = nullptr;  // the window's name, in the player's language
     std::array<engine::Image*, 5> Img_Button{};
     engine::Image *Img_ButtonGirl = nullptr, *Img_ButtonBoy = nullptr, *Img_ButtonBoyBoy = nullptr,
                   *Img_ButtonGirlGirl = nullptr, *Img_ButtonGirlBoy = nullptr;

@@ -24,7 +24,8 @@ ModeController* BuildModeWindow(GameObject* canvas, SoundsController* sounds, Ga
     mode->GO_Window = window;
     if (editor) editor->GO_WindowGameMode = window;
 
-    kit::AddText(kit::Object(window, "Title", {0, 395}, {460, 70}), "Game mode", 40);
+    GameObject* title = kit::Object(window, "ModeController.Txt_Title", {0, 395}, {460, 70});
+    mode->Txt_Title = kit::AddText(title, "", 40);
     kit::ImageButton(window, "ModeController.OnClickClose", {270, 400}, {80, 80}, kit::UISprite(ui::kClose),
                      [mode] { mode->OnClickClose(); });
 
@@ -57,6 +58,7 @@ ModeController* BuildModeWindow(GameObject* canvas, SoundsController* sounds, Ga
     // Children and the backdrop can go before the controller when the scene is torn down.
     kit::OnDestroyed(panel, [mode] { mode->GO_Panel = nullptr; });
     kit::OnDestroyed(warning, [mode] { mode->Txt_Warning = nullptr; });
+    kit::OnDestroyed(title, [mode] { mode->Txt_Title = nullptr; });
     return mode;
 }
 

@@ -208,6 +208,25 @@ TEST_P(LanguageTest, MessagesAndMenuCaptionsFollowTheLanguage) {
     EXPECT_EQ(H().TextOf("Txt_Exit"), exit);
 }
 
+// Windows that have no wording of their own are named as the player knows them elsewhere: the save/load panel
+// as its menu entry, the game-mode window as the tutorial calls it.
+TEST_P(LanguageTest, WindowTitlesUseTheWordingsOfTheSameThing) {
+    const int language = GetParam();
+    Boot({.language = language});
+    const char* saveLoad = language == 2   ? "저장 / 불러오기"
+                           : language == 1 ? "セーブ / ロード"
+                                           : "保存/载入";
+    const char* gameMode = language == 2 ? "게임모드" : language == 1 ? "ゲームモード" : "人物模式";
+    H().Press("GO_ButtonMenu");
+    EXPECT_EQ(H().TextOf("Txt_SaveLoad"), saveLoad);
+    H().Press("OnClickSaveLoad");
+    EXPECT_EQ(H().TextOf("SaveLoadController.Txt_Title"), saveLoad);
+    H().Press("OnClickSaveLoadExit");
+    H().Frames(2);
+    H().Press("GO_ButtonGameMode");
+    EXPECT_EQ(H().TextOf("ModeController.Txt_Title"), gameMode);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values(0, 1, 2, 7));
 
 TEST_F(EditorButtonsTest, TextsByLanguageIndex) {

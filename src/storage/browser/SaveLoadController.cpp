@@ -6,6 +6,7 @@
 #include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
+#include "app/WindowNames.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
 #include "engine/log/Log.h"
@@ -74,7 +75,8 @@ void SaveLoadController::StartUp() {
 void SaveLoadController::OnEnable() {
     IsShowAd = true;
     StartCoroutine(GameWinAfterOneSecond(this));
-    // A language changed since the last opening shows up in the hints.
+    // A language changed since the last opening shows up in the name and the hints.
+    if (Txt_Title) Txt_Title->text = window_names::kSaveLoad.For(Language());
     if (bTitleHintSet) SetTitleHints();
 }
 

@@ -56,6 +56,7 @@ public:
     InfoController* IC_Controller = nullptr;
     StoreFeedback* SF_Feedback = nullptr;
     engine::InputField* IF_Page = nullptr;
+    engine::Text* Txt_Title = nullptr;  // the panel's name, in the player's language
     std::array<engine::Text*, 3> Txt_Data{};
     std::array<engine::InputField*, 3> IF_Title{};
     std::array<engine::Text*, 3> Txt_Touch{};

@@ -152,8 +152,8 @@ SaveLoadController* BuildSaveLoadWindow(GameObject* canvas, SoundsController* so
     c->SC_Sounds = sounds;
     c->GC_Controller = editor;
 
-    kit::AddText(kit::Object(window, "SaveLoadController.Txt_Title", {0, 486}, {420, 70}), "Save / Load", 40,
-                 kInk);
+    c->Txt_Title =
+        kit::AddText(kit::Object(window, "SaveLoadController.Txt_Title", {0, 486}, {420, 70}), "", 40, kInk);
     kit::ImageButton(window, "OnClickSaveLoadExit", {286, 486}, {80, 80}, kit::UISprite(ui::kClose),
                      [c] { c->OnClickSaveLoadExit(); });
     for (int i = 0; i < 3; ++i) BuildSlotRow(c, window, i);
