@@ -233,6 +233,24 @@ TEST_F(InputFieldTest, CaretBlinksOnRealTimeWhileFocused) {
     Time::SetTimeScale(1);
 }
 
+// The hint of an empty field is centred like its text; the caret stands just before the hint's first letter,
+// not in the middle of it, and goes back to the text once something is typed.
+TEST_F(InputFieldTest, CaretStandsBeforeTheHintNotOverIt) {
+    field->ActivateInputField();
+    Step();
+    ASSERT_NE(field->caret, nullptr);
+    const Rect caret = field->caret->gameObject()->WorldRect();
+    const Rect hint = field->placeholder->gameObject()->WorldRect();
+    // The hint is a whole sentence: its first letter lies far left of its centre.
+    EXPECT_LT(caret.x + caret.w, hint.Center().x - 60) << "the caret is over the hint";
+    EXPECT_GE(caret.x, hint.x - 8) << "the caret stays within the field";
+    Input::TypeText("A");
+    Step();
+    const Rect typed = field->caret->gameObject()->WorldRect();
+    EXPECT_GT(typed.x, hint.Center().x) << "after the typed letter, right of the centre";
+    EXPECT_LT(typed.x, hint.Center().x + 40);
+}
+
 // ---- Slider ----
 
 class SliderTest : public ui_test::UiFixture {

@@ -281,14 +281,20 @@ void InputField::PlaceCaret() {
     bool visible = period <= 0 || std::fmod(blinkTime_, period) < period / 2;
     caret->SetEnabled(visible);
     if (!textComponent) return;
-    // Caret at the end of the text before it, within the text's rectangle.
-    const Text& t = *textComponent;
+    // Caret at the end of the text before it, within the text's rectangle. While the field is empty and
+    // shows its hint, the caret stands just before the hint's first letter rather than over the hint.
     std::string shown = DisplayText();
-    std::string_view before(shown.data(), caretPos_ + composition_.size());
+    const auto* hint = dynamic_cast<const Text*>(placeholder);
+    const bool beforeHint =
+        shown.empty() && hint && hint->Enabled() && hint->gameObject()->ActiveInHierarchy();
+    const Text& t = beforeHint ? *hint : *textComponent;
+    if (beforeHint) shown = hint->text;
+    std::string_view before(shown.data(), beforeHint ? 0 : caretPos_ + composition_.size());
     auto& measure = Measure();
-    float prefix = measure ? measure(t, before) : EstimateWidth(t, before);
-    float total = measure ? measure(t, shown) : EstimateWidth(t, shown);
     Rect r = t.gameObject()->WorldRect();
+    float prefix = measure ? measure(t, before) : EstimateWidth(t, before);
+    // A text that best fit shrinks into its rectangle is at most as wide as the rectangle.
+    float total = std::min(measure ? measure(t, shown) : EstimateWidth(t, shown), r.w);
     float left;
     switch (t.alignment) {
         case TextAlign::UpperCenter:
@@ -304,9 +310,10 @@ void InputField::PlaceCaret() {
         default:
             left = r.x;
     }
+    if (beforeHint) left -= 4;
     GameObject* bar = caret->gameObject();
-    bar->SetSize(2, static_cast<float>(t.fontSize));
-    bar->SetWorldPosition({left + prefix + 1, r.Center().y});
+    bar->SetSize(2, static_cast<float>(textComponent->fontSize));
+    bar->SetWorldPosition({left + prefix + 1, textComponent->gameObject()->WorldRect().Center().y});
 }
 
 }  // namespace engine
