@@ -85,13 +85,17 @@ void InfoController::Open(const Wordings& words, Sound sound, bool stopClock, Bu
 }
 
 void InfoController::Open(const std::string& text, Sound sound, bool stopClock, Buttons buttons) {
+    // A message that opens while the previous one is still closing lets that one finish first: what the
+    // player confirmed there is carried out now, and the new message starts with nothing pending.
+    if (closing_) FinishClosing();
+    iWarningKind = WarningKind::None;  // a question still open unanswered is dropped with its message
     if (Singleton::instance) Singleton::instance->SetShowInfoPopup(true);
     if (sound == Sound::Click) PlayClick();
     if (sound == Sound::Warning && SC_Sounds) SC_Sounds->PlayWarning();
     if (stopClock) engine::Time::SetTimeScale(0);
     if (GO_Window) {
-        // A message that opens while the previous one is still closing takes the window over; the closing
-        // animation leaves it scaled to zero and transparent, so the opening look is restored every time.
+        // The closing animation leaves the window scaled to zero and transparent, so the opening look is
+        // restored every time.
         RestoreWindowLook(GO_Window);
         closing_ = false;
         closedByMe_ = false;
@@ -108,13 +112,13 @@ void InfoController::Open(const std::string& text, Sound sound, bool stopClock, 
 }
 
 void InfoController::SaveOverwrite(int position) {
-    iPosition = position;
     Open(info_texts::kSaveOverwrite, Sound::None, true, {.cancel = true, .overwrite = true});
+    iPosition = position;  // after Open: an earlier question still closing acts on its own position
 }
 
 void InfoController::DeleteSave(int position) {
-    iPosition = position;
     Open(info_texts::kDeleteSave, Sound::None, true, {.cancel = true, .deleteSave = true});
+    iPosition = position;
 }
 
 void InfoController::LoadEmpty() {
@@ -142,12 +146,13 @@ void InfoController::StoreUnavailable() {
 }
 
 void InfoController::Warning(int kind) {
-    // Another number asks the reset question but carries nothing out.
+    Open(kind == WarningKind::Leave ? info_texts::kWarningExit : info_texts::kWarningReset, Sound::Click,
+         true, {.accept = true, .cancel = true});
+    // After Open: an earlier question still closing acts on its own kind. Another number asks the reset
+    // question but carries nothing out.
     iWarningKind = kind == WarningKind::Leave   ? WarningKind::Leave
                    : kind == WarningKind::Reset ? WarningKind::Reset
                                                 : WarningKind::None;
-    Open(kind == WarningKind::Leave ? info_texts::kWarningExit : info_texts::kWarningReset, Sound::Click,
-         true, {.accept = true, .cancel = true});
 }
 
 void InfoController::DeleteAllItems(int kind) {
@@ -220,6 +225,11 @@ void InfoController::RunClosingAnimation() {
     closing_ = true;
     // On real time: most messages have stopped the game clock.
     PlayWindowClose(GO_Window, [this] { CallbackShowOff(); });
+}
+
+void InfoController::FinishClosing() {
+    if (GO_Window) engine::Tweens::Kill(GO_Window);
+    CallbackShowOff();
 }
 
 void InfoController::CallbackShowOff() {

@@ -107,6 +107,8 @@ private:
     void HideButtons();
     void PlayClick();
     void RunClosingAnimation();
+    // Ends a closing animation at once, as if it had run to its end.
+    void FinishClosing();
 
     bool closing_ = false;     // the closing animation runs
     bool closedByMe_ = false;  // the window was hidden by its own close callback

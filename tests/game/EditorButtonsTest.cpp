@@ -284,6 +284,61 @@ TEST_F(EditorButtonsTest, ConfirmedResetRunsOnceAfterClosingAndACancelledOneChan
     EXPECT_EQ(SpriteOf("GO_Eyebrow0"), CodeOf(0, 3));
 }
 
+// A message that opens while a confirmed question is still closing: the confirmed action is carried out
+// once, right then, and nothing of it passes to the new message, whichever way that one is answered.
+TEST_F(EditorButtonsTest, AMessageOpenedWhileAConfirmedQuestionClosesStartsWithNothingPending) {
+    struct Case {
+        const char* name;
+        const char* confirm;  // the button that confirms the first question
+        std::function<void(pelora::InfoController&)> second;
+        const char* answer;  // the button that answers the second message
+    };
+    const Case cases[] = {
+        {"reset, then a message", "GO_ButtonAccept", [](auto& info) { info.LoadEmpty(); }, "GO_ButtonOkay"},
+        {"reset, then a cancelled exit question", "GO_ButtonAccept", [](auto& info) { info.Warning(1); },
+         "GO_ButtonCancel"},
+        {"reset, then an accepted reset question", "GO_ButtonAccept", [](auto& info) { info.Warning(0); },
+         "GO_ButtonAccept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        pelora::InfoController& info = *Gc().Info();
+        PickItem(0, 3);
+        H().Press("GO_ButtonMenu");
+        H().Press("OnClickInit");
+        H().Press(c.confirm);
+        H().Seconds(0.2);
+        ASSERT_EQ(SpriteOf("GO_Eyebrow0"), CodeOf(0, 3));
+        c.second(info);
+        EXPECT_EQ(SpriteOf("GO_Eyebrow0"), CodeOf(0, 0)) << "the confirmed reset is carried out at once";
+        EXPECT_TRUE(H().Shown("GO_WindowInfo"));
+        EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the new message holds the clock";
+        EXPECT_TRUE(pelora::Singleton::instance->GetShowInfoPopup());
+        Gc().OnClickItem(3);  // dressed again, so that a second reset would show
+        H().Press(c.answer);
+        LetWindowClose();
+        H().Frames(2);
+        const bool resetAgain = std::string(c.answer) == "GO_ButtonAccept";
+        EXPECT_EQ(SpriteOf("GO_Eyebrow0"), resetAgain ? CodeOf(0, 0) : CodeOf(0, 3));
+        EXPECT_EQ(H().Host().Engine().Scenes().ActiveSceneName(), "04.Game");
+        EXPECT_EQ(info.iWarningKind, pelora::InfoController::WarningKind::None);
+        TearDown();
+    }
+}
+
+// An exit confirmed just before another message opens is not lost.
+TEST_F(EditorButtonsTest, AConfirmedExitIsNotLostToAMessageOpenedWhileItCloses) {
+    Boot();
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickExit");
+    H().Press("GO_ButtonAccept");
+    H().Seconds(0.2);
+    Gc().Info()->DeleteSave(1);
+    H().Frames(2);
+    EXPECT_EQ(H().Host().Engine().Scenes().ActiveSceneName(), "02.Main");
+}
+
 TEST_F(EditorButtonsTest, MessageOpensAndClosesWhileGameTimeIsStopped) {
     Boot();
     H().Press("GO_ButtonMenu");
