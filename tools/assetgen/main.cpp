@@ -17,8 +17,15 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: assetgen --out DIR [--contact DIR] | assetgen --check DIR\n"
+    "  --out DIR      draw the default asset pack into DIR\n"
+    "  --contact DIR  also draw contact sheets of every category into DIR\n"
+    "  --check DIR    report every resource of the pack in DIR that is missing\n"
+    "  -h, --help     this text\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: assetgen --out DIR [--contact DIR] | assetgen --check DIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -34,6 +41,10 @@ int Check(const char* dir) {
 int main(int argc, char** argv) {
     std::string out, contact;
     for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (!std::strcmp(argv[i], "--check") && i + 1 < argc) return Check(argv[i + 1]);
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
             out = argv[++i];
