@@ -182,8 +182,6 @@ public:
     bool bLines = false;
     int index = -1;  // category for which an advert was last requested
     std::string PermissionString = "android.permission.WRITE_EXTERNAL_STORAGE";
-    // Opening a link, plugged in by the scene (platform).
-    std::function<void(const std::string&)> openLink;
 
     // Timings of the sliding menus and the swap, seconds of game time.
     static constexpr float kToggleMove = 0.3f, kSideMove = 0.2f, kMenuSettle = 0.2f, kSwapMove = 0.3f;
@@ -370,7 +368,8 @@ private:
     void EndPicture();
     engine::Task RecordMovie();
     void EndMovie(bool saved);
-    void OpenLink(const std::string& url);
+    // Hands the link to the platform's opener (the system browser or store application).
+    void OpenLink(std::string_view url);
     void CloseMenu();
     void SetBody(int figure, bool girl);
     void DressDefaults(int figure, std::initializer_list<std::pair<items::ItemCategory, int>> rows);

@@ -3,9 +3,12 @@
 #include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
+#include "app/StoreLinks.h"
 #include "editor/GameController.h"
 #include "editor/ItemPictures.h"
 #include "engine/log/Log.h"
+#include "engine/platform/CurrentPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Graphic.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
@@ -35,19 +38,14 @@ void SetText(engine::Text* t, const char* korean, const char* japanese, const ch
     if (t) t->text = language == 2 ? korean : language == 1 ? japanese : fallback;
 }
 
-// The maker's other games, by market code: Android store developer page, the second Android store's search,
-// the iOS store developer page.
-constexpr const char* kOtherGamesLinks[] = {
-    "https://play.google.com/store/apps/dev?id=pelorastory",
-    "https://appgallery.huawei.com/search/pelorastory",
-    "https://apps.apple.com/developer/pelorastory",
-};
-
 }  // namespace
 
-void GameController::OpenLink(const std::string& url) {
-    engine::Log::Info("GameController: open link " + url);
-    if (openLink) openLink(url);
+void GameController::OpenLink(std::string_view url) {
+    engine::Platform* platform = engine::CurrentPlatform();
+    const engine::PlatformStatus opened =
+        platform ? platform->OpenLink(url) : engine::PlatformStatus{"no platform services"};
+    if (!opened.error.empty())
+        engine::Log::Warning("GameController: cannot open " + std::string(url) + ": " + opened.error);
 }
 
 void GameController::PlayClick() {
@@ -293,8 +291,8 @@ void GameController::OnClickGameMode() {
 void GameController::OnClickOtherGames() {
     PlayClick();
     const int market = singleton ? singleton->GetMarket() : 0;
-    if (market < 0 || market > 2) return;
-    OpenLink(kOtherGamesLinks[market]);
+    if (market < 0 || market >= static_cast<int>(store_links::kOtherGames.size())) return;
+    OpenLink(store_links::kOtherGames[static_cast<size_t>(market)]);
 }
 
 void GameController::ExitSaveLoad() {

@@ -2,8 +2,10 @@
 // panel's captions, and the message window's questions, clock and wordings.
 #include "GameSceneFixture.h"
 #include "app/Singleton.h"
+#include "app/StoreLinks.h"
 #include "dialogs/InfoTexts.h"
 #include "engine/Engine.h"
+#include "engine/platform/RecordingPlatform.h"
 #include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
 
@@ -337,6 +339,31 @@ TEST_F(EditorButtonsTest, AConfirmedExitIsNotLostToAMessageOpenedWhileItCloses) 
     Gc().Info()->DeleteSave(1);
     H().Frames(2);
     EXPECT_EQ(H().Host().Engine().Scenes().ActiveSceneName(), "02.Main");
+}
+
+// The more-games entry hands the maker's page of the build's market to the platform's link opener; the menu
+// stays open. A market without a page opens nothing, and a failed opening is logged.
+TEST_F(EditorButtonsTest, MoreGamesOpensTheMarketsLinkThroughThePlatform) {
+    Boot();
+    for (int market : {0, 1, 2, 3, -1}) {
+        SCOPED_TRACE(market);
+        pelora::Singleton::instance->iMarket = market;
+        H().Platform().ClearCalls();
+        if (!H().Shown("GO_MenuPanel")) H().Press("GO_ButtonMenu");
+        H().Press("GO_ButtonOtherGames");
+        const std::vector<std::string> opened = H().Platform().Arguments("OpenLink");
+        if (market >= 0 && market <= 2)
+            EXPECT_EQ(opened,
+                      std::vector<std::string>{std::string(pelora::store_links::kOtherGames[market])});
+        else
+            EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(H().Shown("GO_MenuPanel"));
+    }
+    pelora::Singleton::instance->iMarket = 0;
+    H().Platform().SetOpenLinkError("no browser");
+    H().Press("GO_ButtonOtherGames");
+    EXPECT_TRUE(
+        H().Log().Contains("cannot open https://play.google.com/store/apps/dev?id=pelorastory: no browser"));
 }
 
 TEST_F(EditorButtonsTest, MessageOpensAndClosesWhileGameTimeIsStopped) {

@@ -9,20 +9,17 @@
 
 namespace capture {
 
-// Store links by market code: market 0 is the game's own page; markets 1 and 2 have a page per language:
-// Korean, Japanese, any other.
+// Store links by market code. Markets 1 and 2 have a page per language: Korean, Japanese, any other. The
+// defaults are the game's store pages (app/StoreLinks.h).
 struct ShareStoreLinks {
-    std::string market0 = pelora::StoreLinks{}.gamePage;
-    std::array<std::string, 3> market1 = {
-        "https://appgallery.huawei.com/app/pelorastory?locale=ko_KR",
-        "https://appgallery.huawei.com/app/pelorastory?locale=ja_JP",
-        "https://appgallery.huawei.com/app/pelorastory",
-    };
-    std::array<std::string, 3> market2 = {
-        "https://apps.apple.com/kr/app/pelorastory/id0000000000",
-        "https://apps.apple.com/jp/app/pelorastory/id0000000000",
-        "https://apps.apple.com/app/pelorastory/id0000000000",
-    };
+    using Links = std::array<std::string, 3>;
+    std::string market0{pelora::store_links::kGameMarket0};
+    Links market1{Links{std::string(pelora::store_links::kGameMarket1[0]),
+                        std::string(pelora::store_links::kGameMarket1[1]),
+                        std::string(pelora::store_links::kGameMarket1[2])}};
+    Links market2{Links{std::string(pelora::store_links::kGameMarket2[0]),
+                        std::string(pelora::store_links::kGameMarket2[1]),
+                        std::string(pelora::store_links::kGameMarket2[2])}};
 };
 
 // Language 2 Korean, 1 Japanese, any other value the default.
