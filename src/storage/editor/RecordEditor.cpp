@@ -130,6 +130,8 @@ void FillFromEditor(SaveData& record, const GameController& gc) {
         record.iLayerShoes[fi] = gc.GetLayerShoes(f);
         record.iLayerNecklace[fi] = gc.GetLayerNecklace(f);
     }
+    // The record held may have been read from a slot whose arrays are short or missing.
+    record.GrowMultiItemArrays(gc.GetMaxItemCount());
     ClearFreeItems(record);
     for (const FreeItemKind& kind : FreeItemKinds()) {
         const auto& list = PlacedList(gc, kind.category);

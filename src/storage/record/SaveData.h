@@ -71,6 +71,10 @@ struct SaveData {
     // Creates the 21 free-item arrays with `count` entries each (null strings, zeros, false), replacing any
     // earlier ones. A negative count creates empty arrays.
     void CreateMultiItemArrays(int32_t count);
+    // Lengthens every free-item array that is shorter than `count` with null strings, zeros and false,
+    // keeping its entries; longer arrays keep their length. A save does this, so it always writes arrays of
+    // full size whatever record was read before (one read from elsewhere may have short or no arrays).
+    void GrowMultiItemArrays(int32_t count);
 
     bool operator==(const SaveData&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "storage/editor/RecordEditor.h"
+#include "storage/record/SaveDataCodec.h"
 
 namespace saveload_test {
 namespace {
@@ -160,6 +161,50 @@ TEST_F(RecordMappingTest, ASmallerSaveLeavesNoStaleFreeItemEntries) {
     EXPECT_FALSE(saved.sSpeechBubble[0].has_value());
     EXPECT_FALSE(saved.sSpeechBubbleText[0].has_value());
     EXPECT_EQ(saved.sEtcFront.size(), 200u);
+}
+
+// The panel's record is replaced by every record it previews or loads. One written elsewhere may hold short
+// free-item arrays or none (null references); the next save still writes all 21 arrays with 200 entries, as
+// a .NET build of the same record needs them.
+TEST_F(RecordMappingTest, ASaveAfterAForeignRecordWritesFullSizeFreeItemArrays) {
+    struct Case {
+        const char* name;
+        int arrays;  // entries of the foreign record's free-item arrays; -1 for never created
+        bool load;   // loaded into the editor, not only previewed
+    };
+    for (const Case c : {Case{"no arrays, previewed", -1, false}, Case{"no arrays, loaded", -1, true},
+                         Case{"3 entries, previewed", 3, false}, Case{"3 entries, loaded", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        storage::SaveData foreign;
+        if (c.arrays >= 0) {
+            foreign.CreateMultiItemArrays(c.arrays);
+            foreign.iCountPet = 1;
+            foreign.sPet[0] = CodeOf(19, 0);
+        }
+        Start({.slots = {{0, storage::EncodeSaveData(foreign)}}});
+        Pick(17, 0);
+        OpenPanel();
+        if (c.load) {
+            PressSlot("OnClickLoad", 0);
+            H().Frames(1);
+            Pick(17, 1);
+            OpenPanel();
+        }
+        PressSlot("OnClickSave", 1);
+        const storage::SaveData saved = StoredRecord(1);
+        EXPECT_EQ(saved.iCountEtcFront, 1);
+        for (const auto* list : {&saved.sEtcFront, &saved.sEtcBack, &saved.sPet, &saved.sSpeechBubble,
+                                 &saved.sSpeechBubbleText, &saved.sFont})
+            EXPECT_EQ(list->size(), 200u);
+        for (const auto* list :
+             {&saved.iEtcFrontX, &saved.iEtcBackX, &saved.iPetX, &saved.iSpeechBubbleX, &saved.iFontX,
+              &saved.iEtcFrontY, &saved.iEtcBackY, &saved.iPetY, &saved.iSpeechBubbleY, &saved.iFontY})
+            EXPECT_EQ(list->size(), 200u);
+        for (const auto* list :
+             {&saved.bMEtcFront, &saved.bMEtcBack, &saved.bMPet, &saved.bMSpeechBubble, &saved.bMFont})
+            EXPECT_EQ(list->size(), 200u);
+        TearDown();
+    }
 }
 
 TEST_F(RecordMappingTest, TwoFigureMiniatureStandsBySidesAndOutlinesOfTheMode) {
