@@ -72,8 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadBase64,
                          ::testing::Values(Base64Case{"AAE", 3, "not a multiple of 4"},
                                            Base64Case{"AAEA!AAA", 4, "invalid Base64 character 33"},
                                            Base64Case{"AA=AAAAA", 2, "invalid Base64 character 61"},
-                                           Base64Case{"AAAA A==", 4, "invalid Base64 character 32"},
-                                           Base64Case{"AAAA\n===", 4, "invalid Base64 character 10"},
+                                           // Spaces and line breaks do not count, but offsets count them.
+                                           Base64Case{"AA\r\nEA!AAA", 6, "invalid Base64 character 33"},
+                                           Base64Case{"AAAA A==", 8, "not a multiple of 4"},
+                                           Base64Case{"AAAA\n===", 8, "not a multiple of 4"},
+                                           Base64Case{"AAAA\vAAA", 4, "invalid Base64 character 11"},
                                            Base64Case{"====", 0, "invalid Base64 character 61"},
                                            Base64Case{"empty", 5, "not a multiple of 4"}));
 
@@ -91,6 +94,28 @@ TEST(Base64, MatchesTheStandardAlphabetAndPadding) {
         ASSERT_TRUE(back) << c.text;
         EXPECT_EQ(back.Value(), bytes);
     }
+}
+
+// .NET's Convert.FromBase64String ignores spaces, tabs and line breaks anywhere in the text, so a record
+// whose text was wrapped or indented on its way (a mail, a config file) reads as the same record.
+TEST(Base64, SpacesTabsAndLineBreaksAreIgnoredAsDotNetIgnoresThem) {
+    for (const char* text :
+         {"Zm9v\nYmFy", "Zm9v YmFy", " Zm9vYmFy\r\n", "\tZm9v\tYmFy\t", "Z m 9 v Y m F y"}) {
+        Result<std::vector<uint8_t>> bytes = DecodeBase64(text);
+        ASSERT_TRUE(bytes) << text << ": " << bytes.Error().Describe();
+        EXPECT_EQ(std::string(bytes.Value().begin(), bytes.Value().end()), "foobar") << text;
+    }
+    Result<std::vector<uint8_t>> padded = DecodeBase64("Zm9vYg=\n=\n");
+    ASSERT_TRUE(padded);
+    EXPECT_EQ(padded.Value().size(), 4u);
+
+    const std::string stored = ReadText(FixtureDir() / "b-null.b64");
+    std::string wrapped;
+    for (size_t i = 0; i < stored.size(); i += 76) wrapped += stored.substr(i, 76) + "\r\n";
+    Result<SaveData> plain = DecodeSaveData(stored), mailed = DecodeSaveData(wrapped);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(mailed) << mailed.Error().Describe();
+    EXPECT_EQ(mailed.Value(), plain.Value());
 }
 
 TEST(DamagedTexts, ValidBase64OfGarbageIsAStreamError) {

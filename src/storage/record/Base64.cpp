@@ -1,5 +1,6 @@
 #include "storage/record/Base64.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -79,7 +80,13 @@ std::string EncodeBase64(std::span<const uint8_t> bytes) {
     return out;
 }
 
-Result<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+Result<std::vector<uint8_t>> DecodeCompact(std::string_view text) {
     if (text.size() % 4 != 0) {
         return DecodeError{"Base64 text length " + std::to_string(text.size()) + " is not a multiple of 4",
                            text.size()};
@@ -126,6 +133,27 @@ Result<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
         if (padding == 1) dst[1] = static_cast<uint8_t>(group >> 8);
     }
     return out;
+}
+
+}  // namespace
+
+Result<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
+    if (std::none_of(text.begin(), text.end(), IsSpace)) return DecodeCompact(text);
+    // Spaces and line breaks are dropped first; a fault's offset still counts characters of the whole text.
+    std::string compact;
+    std::vector<size_t> where;
+    compact.reserve(text.size());
+    where.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsSpace(text[i])) continue;
+        compact.push_back(text[i]);
+        where.push_back(i);
+    }
+    Result<std::vector<uint8_t>> decoded = DecodeCompact(compact);
+    if (decoded) return decoded;
+    DecodeError error = decoded.Error();
+    error.offset = error.offset < where.size() ? where[error.offset] : text.size();
+    return error;
 }
 
 }  // namespace storage

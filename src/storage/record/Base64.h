@@ -13,9 +13,10 @@ namespace storage {
 
 std::string EncodeBase64(std::span<const uint8_t> bytes);
 
-// Strict: the length must be a multiple of 4, only the alphabet is allowed, and '=' only as the last one or
-// two characters. Errors carry the offset of the offending character in the text. Unused low bits of the last
-// group are ignored, as common decoders do.
+// As .NET's Convert.FromBase64String reads it: spaces, tabs and line breaks anywhere are ignored; of the rest
+// the length must be a multiple of 4, only the alphabet is allowed, and '=' only as the last one or two
+// characters. Errors carry the offset of the offending character in the whole text. Unused low bits of the
+// last group are ignored, as common decoders do.
 Result<std::vector<uint8_t>> DecodeBase64(std::string_view text);
 
 }  // namespace storage
