@@ -52,12 +52,17 @@ TEST_P(ToolHelpTest, AnswersHelpWithItsUsageAndDoesNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, ToolHelpTest,
-                         ::testing::Values(Tool{"pelora_story", PELORA_GAME_BINARY},
-                                           Tool{"assetgen", PELORA_ASSETGEN},
-                                           Tool{"gif_encode", PELORA_GIF_ENCODE},
-                                           Tool{"includecheck", PELORA_INCLUDECHECK},
-                                           Tool{"gif_synthetic_movie", PELORA_GIF_SYNTHETIC_MOVIE}),
+const Tool kTools[] = {
+    {"pelora_story", PELORA_GAME_BINARY},
+    {"assetgen", PELORA_ASSETGEN},
+    {"gif_encode", PELORA_GIF_ENCODE},
+    {"includecheck", PELORA_INCLUDECHECK},
+#ifdef PELORA_GIF_SYNTHETIC_MOVIE
+    {"gif_synthetic_movie", PELORA_GIF_SYNTHETIC_MOVIE},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolHelpTest, ::testing::ValuesIn(kTools),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
