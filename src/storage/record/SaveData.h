@@ -82,6 +82,9 @@ struct SaveData {
 // The number of members of the record and of its persisted class.
 inline constexpr int kSaveDataFieldCount = 99;
 
+// The game modes a record may name: 0 girl, 1 boy, 2 boy-boy, 3 girl-girl, 4 girl-boy.
+inline constexpr int32_t kGameModeCount = 5;
+
 // Free items per kind that the editor holds at most (GetMaxItemCount); the browser's record is created with
 // it.
 inline constexpr int32_t kMaxItemCount = 200;

@@ -15,7 +15,13 @@ std::string EncodeSaveData(const SaveData& record) {
 Result<SaveData> DecodeSaveData(std::string_view text) {
     Result<std::vector<uint8_t>> bytes = DecodeBase64(text);
     if (!bytes) return bytes.Error();
-    return ReadSaveDataStream(bytes.Value());
+    Result<SaveData> record = ReadSaveDataStream(bytes.Value());
+    if (record && (record.Value().iGameMode < 0 || record.Value().iGameMode >= kGameModeCount)) {
+        return DecodeError{"the record's game mode " + std::to_string(record.Value().iGameMode) +
+                               " is none of the five modes (0 to 4)",
+                           0};
+    }
+    return record;
 }
 
 }  // namespace storage

@@ -14,7 +14,8 @@ namespace storage {
 std::string EncodeSaveData(const SaveData& record);
 
 // Reads a stored text: Base64 faults give the character offset in the text, stream faults the byte offset
-// in the decoded stream (see ReadSaveDataStream).
+// in the decoded stream (see ReadSaveDataStream). A record whose game mode is none of the five is refused
+// too (offset 0): the editor would switch to a mode it does not have.
 Result<SaveData> DecodeSaveData(std::string_view text);
 
 }  // namespace storage

@@ -11,12 +11,15 @@ namespace {
 
 using DamagedSlotTest = SaveLoadTest;
 
-// Not Base64, Base64 of no record, and a record cut short.
+// Not Base64, Base64 of no record, a record cut short, and whole records whose game mode is none of the five
+// (loading one would switch the editor to a mode it does not have).
 class DamagedTextTest : public SaveLoadTest, public ::testing::WithParamInterface<int> {
 protected:
     static std::string Damaged(int kind) {
         if (kind == 0) return "this is not base64!";
         if (kind == 1) return "AAECAwQFBgcICQ==";
+        if (kind == 3) return OutfitText([](storage::SaveData& r) { r.iGameMode = 5; });
+        if (kind == 4) return OutfitText([](storage::SaveData& r) { r.iGameMode = -1; });
         const std::string good = OutfitText();
         return good.substr(0, good.size() / 8 * 4);
     }
@@ -63,7 +66,7 @@ TEST_P(DamagedTextTest, IsShownAsDamagedAndALoadOnlyTellsThePlayer) {
     EXPECT_EQ(Panel().LookAt(1), pelora::SlotLook::Outfit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DamagedTextTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Texts, DamagedTextTest, ::testing::Values(0, 1, 2, 3, 4));
 
 TEST_F(DamagedSlotTest, TheMessageHasItsJapaneseAndDefaultWordings) {
     for (int language : {1, 0}) {
