@@ -39,8 +39,13 @@ engine::Task GameWinAfterOneSecond(SaveLoadController* panel) {
 }  // namespace
 
 bool ParsePageNumber(const std::string& text, long long& out) {
+    // Read as .NET reads an integer: white space around the number (tab to carriage return, space) is
+    // allowed, then an optional sign directly before the digits.
+    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     const char* begin = text.data();
     const char* end = begin + text.size();
+    while (begin != end && white(*begin)) ++begin;
+    while (end != begin && white(end[-1])) --end;
     if (begin != end && *begin == '+') ++begin;
     if (begin == end || (*begin == '-' && begin + 1 == end)) return false;
     const auto [ptr, ec] = std::from_chars(begin, end, out);

@@ -45,8 +45,18 @@ TEST_F(PagesTest, PageFieldJumpsToAGoodPageNumber) {
     EXPECT_FALSE(H().Shown("GO_WindowInfo"));
     EXPECT_EQ(Panel().iPage, 199);
     EXPECT_EQ(SlotNumbers(H()), (std::vector<std::string>{"598", "599", "600"}));
-    Panel().CallbackSearchPage("+12");
-    EXPECT_EQ(Panel().iThirdIndex, 35);
+    // A sign and white space around the number are read as .NET reads a number.
+    struct Case {
+        const char* text;
+        int page;
+    };
+    for (const Case c : {Case{"+12", 11}, Case{" 3", 2}, Case{"7 ", 6}, Case{"\t12\r\n", 11},
+                         Case{"  005  ", 4}, Case{" +9 ", 8}}) {
+        Panel().CallbackSearchPage(c.text);
+        EXPECT_EQ(Panel().iPage, c.page) << '"' << c.text << '"';
+        EXPECT_EQ(Panel().iThirdIndex, 3 * c.page + 2);
+        EXPECT_FALSE(H().Shown("GO_WindowInfo")) << '"' << c.text << '"';
+    }
 }
 
 // Out of range or not a number at all: the message, the page and its field unchanged.
@@ -68,8 +78,8 @@ TEST_P(BadPageInputTest, ShowsTheRangeMessageAndKeepsThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadPageInputTest,
-                         ::testing::Values("0", "201", "-5", "", "abc", "3a", " 3", "99999999999999999999",
-                                           "-"));
+                         ::testing::Values("0", "201", "-5", "", "abc", "3a", "99999999999999999999", "-",
+                                           " ", "3 4", "+ 3", " -5 "));
 
 }  // namespace
 }  // namespace saveload_test
