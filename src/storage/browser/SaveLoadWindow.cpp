@@ -24,6 +24,9 @@ constexpr Vec2 kWindowSize{680, 1080};
 constexpr float kRowY[3] = {300, 0, -300};
 constexpr Vec2 kRowSize{630, 284};
 constexpr Vec2 kMiniatureBox{250, 210};
+// Save, load and delete, 92 wide each: the last one ends 25 units inside the card's right edge, as the
+// miniature box begins 30 inside its left edge.
+constexpr float kButtonX[3] = {36, 140, 244};
 constexpr float kMiniatureScale = 0.4f;
 constexpr float kPageRowY = -470;
 constexpr int kPageFieldLimit = 8;
@@ -132,12 +135,12 @@ void BuildSlotRow(SaveLoadController* c, GameObject* window, int i) {
     c->GO_Miniature[i]->SetActive(false);
 
     const Vec2 size{92, 92};
-    kit::ImageButton(row, Indexed("OnClickSave", i), {60, -30}, size, kit::UISprite(ui::kSave),
+    kit::ImageButton(row, Indexed("OnClickSave", i), {kButtonX[0], -30}, size, kit::UISprite(ui::kSave),
                      [c, i] { c->OnClickSave(i); });
-    kit::ImageButton(row, Indexed("OnClickLoad", i), {165, -30}, size, kit::UISprite(ui::kLoad),
+    kit::ImageButton(row, Indexed("OnClickLoad", i), {kButtonX[1], -30}, size, kit::UISprite(ui::kLoad),
                      [c, i] { c->OnClickLoad(i); });
-    kit::ImageButton(row, Indexed("OnClickDelete", i), {270, -30}, size, kit::UISprite(ui::kDeleteSlot),
-                     [c, i] { c->OnClickDelete(i); });
+    kit::ImageButton(row, Indexed("OnClickDelete", i), {kButtonX[2], -30}, size,
+                     kit::UISprite(ui::kDeleteSlot), [c, i] { c->OnClickDelete(i); });
 }
 
 }  // namespace
