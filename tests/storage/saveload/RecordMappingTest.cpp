@@ -179,7 +179,7 @@ TEST_F(RecordMappingTest, ASaveAfterAForeignRecordWritesFullSizeFreeItemArrays) 
         if (c.arrays >= 0) {
             foreign.CreateMultiItemArrays(c.arrays);
             foreign.iCountPet = 1;
-            foreign.sPet[0] = CodeOf(19, 0);
+            foreign.sPet[0] = "T0011";  // the first pet of the default pack
         }
         Start({.slots = {{0, storage::EncodeSaveData(foreign)}}});
         Pick(17, 0);
