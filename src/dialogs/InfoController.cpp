@@ -228,7 +228,7 @@ void InfoController::RunClosingAnimation() {
 }
 
 void InfoController::FinishClosing() {
-    if (GO_Window) engine::Tweens::Kill(GO_Window);
+    RestoreWindowLook(GO_Window);  // stops the closing animation
     CallbackShowOff();
 }
 
