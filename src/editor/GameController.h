@@ -331,9 +331,15 @@ public:
     void SetUISprite(engine::Image* image, int index) const;
     void SetUISprite(engine::GameObject* object, int index) const;
     // The free-item list, mirror list and container of a free-item kind (nullptr for other categories).
+    struct FreeItemKind {
+        std::vector<engine::GameObject*>* items = nullptr;
+        std::vector<bool>* mirrors = nullptr;
+        engine::GameObject* container = nullptr;
+    };
+    FreeItemKind KindOf(int category);
     std::vector<engine::GameObject*>* ItemList(int category);
     std::vector<bool>* MirrorList(int category);
-    engine::GameObject* ItemContainer(int category) const;
+    engine::GameObject* ItemContainer(int category);
     // The sprite sheet of a kind whose still items come from one (nullptr otherwise).
     engine::SpriteSheetPtr SheetOf(items::ItemCategory category) const;
     InfoController* Info() const;

@@ -75,55 +75,33 @@ void GameController::SetUISprite(engine::GameObject* object, int i) const {
     SetUISprite(ImageOf(object), i);
 }
 
-std::vector<engine::GameObject*>* GameController::ItemList(int category) {
+GameController::FreeItemKind GameController::KindOf(int category) {
     switch (items::CategoryFromIndex(category).value_or(ItemCategory::Background)) {
         case ItemCategory::EtcFront:
-            return &listEtcFront;
+            return {&listEtcFront, &listMEtcFront, GO_EtcFront};
         case ItemCategory::EtcBack:
-            return &listEtcBack;
+            return {&listEtcBack, &listMEtcBack, GO_EtcBack};
         case ItemCategory::Pet:
-            return &listPet;
+            return {&listPet, &listMPet, GO_Pet};
         case ItemCategory::SpeechBubble:
-            return &listSpeechBubble;
+            return {&listSpeechBubble, &listMSpeechBubble, GO_SpeechBubble};
         case ItemCategory::Font:
-            return &listFont;
+            return {&listFont, &listMFont, GO_Font};
         default:
-            return nullptr;
+            return {};
     }
+}
+
+std::vector<engine::GameObject*>* GameController::ItemList(int category) {
+    return KindOf(category).items;
 }
 
 std::vector<bool>* GameController::MirrorList(int category) {
-    switch (items::CategoryFromIndex(category).value_or(ItemCategory::Background)) {
-        case ItemCategory::EtcFront:
-            return &listMEtcFront;
-        case ItemCategory::EtcBack:
-            return &listMEtcBack;
-        case ItemCategory::Pet:
-            return &listMPet;
-        case ItemCategory::SpeechBubble:
-            return &listMSpeechBubble;
-        case ItemCategory::Font:
-            return &listMFont;
-        default:
-            return nullptr;
-    }
+    return KindOf(category).mirrors;
 }
 
-engine::GameObject* GameController::ItemContainer(int category) const {
-    switch (items::CategoryFromIndex(category).value_or(ItemCategory::Background)) {
-        case ItemCategory::EtcFront:
-            return GO_EtcFront;
-        case ItemCategory::EtcBack:
-            return GO_EtcBack;
-        case ItemCategory::Pet:
-            return GO_Pet;
-        case ItemCategory::SpeechBubble:
-            return GO_SpeechBubble;
-        case ItemCategory::Font:
-            return GO_Font;
-        default:
-            return nullptr;
-    }
+engine::GameObject* GameController::ItemContainer(int category) {
+    return KindOf(category).container;
 }
 
 engine::SpriteSheetPtr GameController::SheetOf(ItemCategory category) const {
