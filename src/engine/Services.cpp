@@ -14,17 +14,18 @@ Services::~Services() {
     TearDownAll();
 }
 
+// By index: a piece's teardown may reach a game piece not made yet, which then joins the list.
 void Services::TearDownAll() {
-    for (auto it = game_.rbegin(); it != game_.rend(); ++it) it->second->TearDown();
-    for (auto it = engine_.rbegin(); it != engine_.rend(); ++it)
-        if (*it) (*it)->TearDown();
+    for (size_t i = game_.size(); i-- > 0;) game_[i].second->TearDown();
+    for (size_t i = engine_.size(); i-- > 0;)
+        if (engine_[i]) engine_[i]->TearDown();
 }
 
 void Services::Reset() {
     TearDownAll();
     for (auto& held : engine_)
         if (held) held->Remake();
-    for (auto& [key, held] : game_) held->Remake();
+    for (size_t i = 0; i < game_.size(); ++i) game_[i].second->Remake();
 }
 
 void Services::WrongType(Piece piece) {
