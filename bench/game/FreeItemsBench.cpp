@@ -36,7 +36,7 @@ void EditorFrame(benchmark::State& state, bool whole) {
     const engine::Vec3 home = moving->LocalPosition();
     int frame = 0;
     {
-        bench_game::CountInstructions counted;
+        bench_game::CountInstructions counted(state);
         for (auto _ : state) {
             if (whole)
                 editor.host->Renderer().Invalidate();

@@ -1,5 +1,6 @@
-// One frame of "04.Game" (components, tasks, tweens, drawing both passes into the frame texture), headless
-// with the software renderer, the default line-up of mode NV and the first item panel open.
+// One frame of "04.Game" (components, tasks, tweens, both passes recorded and, where anything changed,
+// composed into the frame texture), headless with the software renderer, the default line-up of mode NV and
+// the first item panel open: nothing moves, so after the first frames nothing is composed again.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

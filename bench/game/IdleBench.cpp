@@ -24,7 +24,7 @@ void BM_IdleEditorSecond(benchmark::State& state) {
     }
     editor.host->StepFrames(60);  // whatever settles after start-up (fades, first loads) is done
     double cpu = 0;
-    bench_game::CountInstructions counted;
+    bench_game::CountInstructions counted(state);
     for (auto _ : state) {
         const double before = ProcessCpuSeconds();
         editor.host->StepFrames(60);

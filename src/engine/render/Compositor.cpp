@@ -92,11 +92,13 @@ struct Compositor::Prepared {
 
 // A worker's scratch for one band: what later steps cover, and which tiles of each step show.
 struct Compositor::Band {
-    std::vector<uint64_t> covered;  // tile rows of the band × words
-    std::vector<uint64_t> visible;  // for each step of the band with something to show: its tile rows
-    std::vector<int> offset;        // per step of the band: into visible, or -1 when nothing shows
-    std::vector<int> segments;      // x0, x1 pairs of one row
-    std::vector<uint32_t> tinted;   // a source row tinted once for an enlarged opaque stretch
+    std::vector<uint64_t> covered;         // tile rows of the band × words
+    std::vector<uint64_t> visible;         // for each step of the band with something to show: its tile rows
+    std::vector<int> offset;               // per step of the band: into visible, or -1 when nothing shows
+    std::vector<int> segments;             // x0, x1 pairs of one row
+    std::vector<uint32_t> tinted;          // a source row tinted once for an enlarged opaque stretch
+    const Prepared* tintedStep = nullptr;  // ... of this step's source row tintedRow, columns lo .. hi
+    int tintedRow = -1, tintedLo = 0, tintedHi = 0;
 };
 
 void Compositor::Configure(const Settings& settings) {
@@ -249,6 +251,7 @@ void Compositor::DrawBand(PixelTarget target, int band, Band& scratch) {
     const int count = bandStart_[static_cast<size_t>(band) + 1] - bandStart_[static_cast<size_t>(band)];
     scratch.covered.assign(static_cast<size_t>(tileRows) * words, 0);
     scratch.visible.clear();
+    scratch.tintedStep = nullptr;  // steps of another band or frame may sit at the same address
     scratch.offset.assign(static_cast<size_t>(count), -1);
 
     // Backwards: what each step shows that later steps do not cover, and what it covers itself.
@@ -375,10 +378,16 @@ void Compositor::DrawRow(const Prepared& p, uint32_t* drow, int y, Band& scratch
             const int cLo = std::min(cols[a], cols[b - 1]), cHi = std::max(cols[a], cols[b - 1]) + 1;
             if (opaque && p.tint[0] == 255 && p.source == RowSource::Gathered && cHi - cLo < b - a) {
                 // An opaque stretch tinted and enlarged: each source pixel is tinted once, then copied.
+                // Rows that read the same source row (an enlarged picture) reuse the tinted row.
                 std::vector<uint32_t>& tinted = scratch.tinted;
                 if (tinted.size() < static_cast<size_t>(p.stride))
                     tinted.resize(static_cast<size_t>(p.stride));
-                TintRow(srow + cLo, tinted.data() + cLo, cHi - cLo, p.tint);
+                if (scratch.tintedStep != &p || scratch.tintedRow != r || scratch.tintedLo > cLo ||
+                    scratch.tintedHi < cHi) {
+                    TintRow(srow + cLo, tinted.data() + cLo, cHi - cLo, p.tint);
+                    scratch.tintedStep = &p, scratch.tintedRow = r, scratch.tintedLo = cLo,
+                    scratch.tintedHi = cHi;
+                }
                 CopyRow(RowSource::Gathered, tinted.data(), cols + a, d, b - a);
                 continue;
             }
