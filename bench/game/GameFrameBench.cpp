@@ -3,40 +3,19 @@
 // the first item panel open: nothing moves, so after the first frames nothing is composed again.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "boot/GameHost.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/PrefsStore.h"
+#include "EditorWithItems.h"
 
 namespace {
 
 void BM_GameSceneFrame(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    const auto data = std::filesystem::temp_directory_path() / "pelora-game-bench";
-    std::filesystem::remove_all(data);
-    {
-        // A returning player: the tutorial does not open over the editor.
-        engine::PrefsStore seed(data);
-        seed.SetInt("Tutorial", 0);
-        seed.Save();
-    }
-    boot::HostConfig config;
-    config.headless = true;
-    config.assetDir = PELORA_ASSET_DIR;
-    config.dataDir = data;
-    config.startScene = "04.Game";
-    boot::GameHost host(config);
-    std::string error;
-    if (!host.Boot(error)) {
-        state.SkipWithError(error.c_str());
+    bench_game::Editor editor(0);  // a returning player: the tutorial does not open over the editor
+    if (!editor.error.empty()) {
+        state.SkipWithError(editor.error.c_str());
         return;
     }
-    host.StepFrames(10);  // start-up and the first loads are not measured
-    for (auto _ : state) host.Step();
+    editor.host->StepFrames(4);  // start-up and the first loads are not measured
+    for (auto _ : state) editor.host->Step();
     state.SetItemsProcessed(state.iterations());
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
 
