@@ -101,14 +101,14 @@ private:
 };
 using TextureDataPtr = std::shared_ptr<TextureData>;
 
-// A decoded PNG (or any format the image library reads), or nullptr when the file is missing, unreadable or
-// a PNG larger than the game loads (PictureLimits.h: refused from its header, before decoding); error
-// receives the reason. Decodes at once.
+// A decoded PNG, or nullptr when the file is missing, unreadable, not a PNG or larger than the game loads
+// (PictureLimits.h: refused from its header, before decoding: no other format tells its size before it is
+// decoded); error receives the reason. Decodes at once.
 TextureDataPtr LoadTextureFile(const std::filesystem::path& file, std::string* error = nullptr);
 
-// A picture file whose pixels are decoded when first needed: PNG files are sized from their header (the
-// pixels are not read now); other formats are decoded at once. nullptr, with error, when the file is
-// missing, not a picture, or a PNG larger than the game loads (refused here, at load).
+// A picture file whose pixels are decoded when first needed: sized from its PNG header (the pixels are not
+// read now). nullptr, with error, when the file is missing, not a PNG, or larger than the game loads
+// (refused here, at load).
 TextureDataPtr OpenTextureFile(const std::filesystem::path& file, std::string* error = nullptr);
 
 // Reads the width and height from a PNG file's header; false when the file is not a PNG.
