@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 
 namespace pelora {
@@ -17,8 +19,15 @@ engine::Task LoadingController::LoadGame() {
     std::shared_ptr<engine::AsyncOperation> load = engine->Scenes().LoadSceneAsync("04.Game");
     if (!load) co_return;
     load->allowSceneActivation = false;
+    const double start = engine::Time::RealTime();
     while (!load->isDone) {
         ShowProgress(*load, Sli_Loading);
+        // In a window the editor's pictures are decoded in the background while this screen shows: the editor
+        // comes in once they are ready (or after a few seconds at most), so that its tabs open without a
+        // wait.
+        if (load->allowSceneActivation && engine::Renderer::PicturesWaiting() > 0 &&
+            engine::Time::RealTime() - start < kPictureWaitSeconds)
+            load->allowSceneActivation = false;
         co_await engine::NextFrame();
     }
 }

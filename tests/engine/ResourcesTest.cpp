@@ -5,7 +5,10 @@
 
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureData.h"
 #include "support/TempDir.h"
 
@@ -149,6 +152,52 @@ TEST_F(ResourcesTest, AnUnreadablePictureIsAMissNotACrash) {
     Log::SetQuiet(true);
     EXPECT_EQ(Resources::LoadSprite("Images/C/C0001"), nullptr);
     EXPECT_TRUE(log.Contains("Images/C/C0001", LogLevel::Error));
+}
+
+}  // namespace
+
+namespace {
+
+// After a new scene's first frame, pictures only the scene before drew give their pixels back; they come
+// back, the same, when drawn again.
+TEST_F(ResourcesTest, PicturesOnlyTheSceneBeforeShowedAreFreedAndComeBackWhenDrawnAgain) {
+    Png("Images/A/A0001", 16, 16);
+    Png("Images/B/B0001", 8, 8);
+    Png("Images/C/C0001", 4, 4);
+    Engine engine;
+    auto build = [](const char* path) {
+        return [path](Scene& s) {
+            GameObject* o = s.CreateObject("Picture", RenderLayer::World);
+            o->SetSize(100, 100);
+            o->AddComponent<Image>()->sprite = Resources::LoadSprite(path);
+        };
+    };
+    engine.Scenes().Register("A", build("Images/A/A0001"));
+    engine.Scenes().Register("B", build("Images/B/B0001"));
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init().ok);
+    renderer.Attach(engine);
+    const SpritePtr a = Resources::LoadSprite("Images/A/A0001");
+    const SpritePtr b = Resources::LoadSprite("Images/B/B0001");
+    const SpritePtr never = Resources::LoadSprite("Images/C/C0001");
+    never->texture->Decode();  // decoded ahead, never drawn: kept
+
+    engine.Scenes().LoadScene("A");
+    engine.Frame(1 / 60.f);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(a->texture->Decoded());
+    engine.Scenes().LoadScene("B");
+    engine.Frame(1 / 60.f);
+    engine.Frame(1 / 60.f);
+    EXPECT_FALSE(a->texture->Decoded()) << "only scene A drew it";
+    EXPECT_TRUE(b->texture->Decoded());
+    EXPECT_TRUE(never->texture->Decoded()) << "a picture never drawn stays as it is";
+    engine.Scenes().LoadScene("A");
+    engine.Frame(1 / 60.f);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(a->texture->Decoded());
+    EXPECT_EQ(a->texture->PixelRgba(3, 5), 0x030507FFu);
+    EXPECT_FALSE(b->texture->Decoded());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Mask.h"
 
@@ -127,6 +128,7 @@ RenderStatus Renderer::Init(const RendererOptions& options) {
     instance_ = this;
     framesDrawn_ = false;
     presentDue_ = false;
+    lastScene_ = nullptr;
     PictureQueue::Collect(options.decodeAhead);
     Log::Info(std::string("Renderer: ") + (options.headless ? "headless" : "windowed") + " canvas 720x1280");
     return status;
@@ -195,6 +197,7 @@ void Renderer::DrawFrame() {
     }
     b.stats.composed = true;
     b.composedOnce = true;
+    ReleaseWhatTheLastSceneShowed();
     std::swap(b.passes[0], b.composed[0]);
     std::swap(b.passes[1], b.composed[1]);
     presentDue_ = true;
@@ -203,6 +206,21 @@ void Renderer::DrawFrame() {
         // Half the usable cores decode ahead (at least one, at most four): the rest stay with the frame.
         if (options_.decodeAhead) PictureQueue::StartWorkers(std::clamp(base::UsableCores() / 2, 1, 4));
     }
+}
+
+void Renderer::ReleaseWhatTheLastSceneShowed() {
+    // Right after a new scene's first frame, pictures only the scenes before it drew give their pixels back
+    // (the intro's animation, the menu's art): a scene holds in memory what it shows.
+    SceneManager* sm = SceneManager::Instance();
+    const Scene* scene = sm ? sm->ActiveScene() : nullptr;
+    if (scene == lastScene_) return;
+    const bool first = lastScene_ == nullptr;
+    lastScene_ = scene;
+    if (first) return;
+    const size_t freed = Resources::ReleasePicturesDrawnBefore(backend_->frameNumber);
+    if (freed > 0)
+        Log::Info("Renderer: " + std::to_string(freed / (1024 * 1024)) +
+                  " MB of pictures of the scenes before freed");
 }
 
 void Renderer::Invalidate() {

@@ -14,6 +14,7 @@ namespace engine {
 
 class Engine;
 class RenderBackend;
+class Scene;
 
 // A result that crosses the renderer's boundary (devices, files): ok, or the reason it failed.
 struct RenderStatus {
@@ -128,8 +129,11 @@ public:
 
 private:
     void RunCaptureHooks(CapturePoint point);
+    void ReleaseWhatTheLastSceneShowed();
+
     bool framesDrawn_ = false;
     bool presentDue_ = false;
+    const Scene* lastScene_ = nullptr;
 
     RendererOptions options_;
     Color clearColor_ = Color::Black();

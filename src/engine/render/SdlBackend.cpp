@@ -145,6 +145,7 @@ void RenderBackend::DrawSprite(const Sprite& sprite, int flip, float sx, float s
     op.dx = px, op.dy = py, op.dw = pw, op.dh = ph;
     op.picture = &t;
     op.pictureId = t.Id();
+    t.MarkDrawn(frameNumber);
     recording_->push_back(std::move(op));
     ++stats.drawCalls;
 }

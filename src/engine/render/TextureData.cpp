@@ -122,7 +122,7 @@ std::shared_ptr<TextureData> TextureData::FromFile(std::filesystem::path file, i
     return t;
 }
 
-void TextureData::DecodeOnce() const {
+void TextureData::DecodeNow() const {
     if (!file_.empty()) {
         int w = 0, h = 0;
         std::string error;
@@ -154,8 +154,26 @@ void TextureData::DecodeOnce() const {
 }
 
 bool TextureData::Decode() const {
-    if (!ready_.load(std::memory_order_acquire)) std::call_once(once_, [this] { DecodeOnce(); });
+    if (!ready_.load(std::memory_order_acquire)) {
+        std::lock_guard lock(decodeMutex_);
+        if (!ready_.load(std::memory_order_relaxed)) DecodeNow();
+    }
     return !failed_ && !premultiplied_.empty();
+}
+
+bool TextureData::ReleasePixels() const {
+    if (file_.empty()) return false;
+    std::lock_guard lock(decodeMutex_);
+    if (!ready_.load(std::memory_order_relaxed) || failed_) return false;
+    PixelBuffer().swap(premultiplied_);
+    runs_ = AlphaRuns{};
+    {
+        std::lock_guard columns(columnsMutex_);
+        columnRuns_.clear();
+    }
+    opaque_ = false;
+    ready_.store(false, std::memory_order_release);
+    return true;
 }
 
 const uint32_t* TextureData::Premultiplied() const {

@@ -82,9 +82,16 @@ public:
     // Bytes the decoded pixels take (0 before decoding).
     size_t DecodedBytes() const;
 
+    // The frame that last drew the picture (0: never), kept by the renderer.
+    uint64_t LastDrawn() const { return lastDrawn_; }
+    void MarkDrawn(uint64_t frame) const { lastDrawn_ = frame; }
+    // Frees the decoded pixels of a picture opened from a file (decoded again when next needed); false for
+    // pictures given in memory, which cannot be made again. Not while a frame is being composed.
+    bool ReleasePixels() const;
+
 private:
     TextureData(std::filesystem::path file, int width, int height);
-    void DecodeOnce() const;
+    void DecodeNow() const;  // with decodeMutex_ held
 
     int width_, height_;
     uint64_t id_;
@@ -96,8 +103,9 @@ private:
     mutable bool failed_ = false;
     mutable std::mutex columnsMutex_;
     mutable std::unordered_map<uint64_t, std::unique_ptr<AlphaRuns>> columnRuns_;
-    mutable std::once_flag once_;
+    mutable std::mutex decodeMutex_;
     mutable std::atomic<bool> ready_{false};
+    mutable uint64_t lastDrawn_ = 0;
 };
 using TextureDataPtr = std::shared_ptr<TextureData>;
 

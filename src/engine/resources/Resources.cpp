@@ -332,6 +332,24 @@ std::optional<fs::path> Resources::AudioClipPath(const std::string& path) {
     return std::nullopt;
 }
 
+size_t Resources::ReleasePicturesDrawnBefore(uint64_t frame) {
+    size_t freed = 0;
+    auto release = [&](const SpritePtr& s) {
+        if (!s || !s->texture) return;
+        const TextureData& t = *s->texture;
+        const size_t bytes = t.DecodedBytes();
+        if (t.LastDrawn() != 0 && t.LastDrawn() < frame && t.ReleasePixels()) freed += bytes;
+    };
+    for (const auto& [path, sprite] : C().sprites) release(sprite);
+    for (const auto& [path, sheet] : C().sheets)
+        if (sheet)
+            for (const SpritePtr& s : sheet->sprites) release(s);
+    for (const auto& [path, animation] : C().animations)
+        if (animation)
+            for (const SpritePtr& s : animation->frames) release(s);
+    return freed;
+}
+
 void Resources::Clear() {
     Cache& c = C();
     c.sprites.clear();

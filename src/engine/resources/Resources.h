@@ -47,6 +47,10 @@ public:
     static std::optional<std::filesystem::path> Resolve(const std::string& path,
                                                         const std::string& extension);
 
+    // Frees the decoded pixels of the cached pictures last drawn before the given frame of the renderer
+    // (drawn at all, and not since); they are decoded again when next needed. Returns the bytes freed.
+    static size_t ReleasePicturesDrawnBefore(uint64_t frame);
+
     // Forgets every cached resource and every reported miss.
     static void Clear();
 };
