@@ -31,6 +31,10 @@ void MenuController::Start() {
     // The theme the intro started runs on; after the editor, which stops it, it starts from the beginning.
     if (singleton && !singleton->IsPlayMusic()) singleton->PlayMusic();
     Show(GO_WindowReview, false);
+    ShowTitle();
+}
+
+void MenuController::ShowTitle() {
     const int language = singleton ? singleton->GetLanguage() : 0;
     Show(GO_TitleK, language == 2);
     Show(GO_TitleJ, language == 1);

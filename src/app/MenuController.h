@@ -30,6 +30,10 @@ public:
 
     void Start() override;
 
+    // Shows the title image of the player's language and hides the other two: at the menu's start, and
+    // again when the player picks another language in the menu's settings window.
+    void ShowTitle();
+
     void OnClickPlay();
     void OnClickOtherGames();
     void OnClickAd();

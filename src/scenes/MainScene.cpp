@@ -107,7 +107,10 @@ void BuildMainScene(engine::Scene& scene) {
     AddTopBar(canvas);
 
     // The settings window and the review prompt are built shown; the menu hides them at its start.
-    menu->Settings = pelora::BuildSettingWindow(canvas, sounds, "Settings")->gameObject();
+    pelora::SettingController* settings = pelora::BuildSettingWindow(canvas, sounds, "Settings");
+    menu->Settings = settings->gameObject();
+    // A language picked in the menu's settings shows at once in the title behind the window.
+    settings->onLanguageChanged = [menu](int) { menu->ShowTitle(); };
     menu->GO_WindowReview = pelora::BuildReviewWindow(canvas, sounds)->gameObject();
     menu->vibrationOn = [] { return pelora::SettingController::ZhenDongState(); };
 }

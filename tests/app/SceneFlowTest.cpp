@@ -220,6 +220,22 @@ TEST(SceneFlow, TheMainMenuShowsTheTitleOfThePlayersLanguage) {
     }
 }
 
+TEST(SceneFlow, ALanguagePickedInTheMainMenusSettingsShowsAtOnceInTheTitle) {
+    GameHarness game(InScene("02.Main"));
+    game.Frames(1);
+    game.Press("OnClickSetting");
+    const struct {
+        const char* option;
+        const char* shown;
+    } picks[] = {{"Option2", "GO_TitleK"}, {"Option1", "GO_TitleJ"}, {"Option0", "GO_TitleE"}};
+    for (const auto& pick : picks) {
+        game.Press("D_Language");
+        game.Press(pick.option);
+        for (const char* title : {"GO_TitleK", "GO_TitleJ", "GO_TitleE"})
+            EXPECT_EQ(game.Shown(title), std::string(title) == pick.shown) << pick.option << " " << title;
+    }
+}
+
 TEST(SceneFlow, TheMainMenuOpensTheReviewAndSettingsWindowsWithTheClockStopped) {
     GameHarness game(InScene("02.Main"));
     game.Frames(1);
