@@ -9,6 +9,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "items/UiSprites.h"
 #include "publisher/tool/DebugElements.h"
 #include "publisher/tool/DebugPanel.h"
@@ -33,6 +34,10 @@ GameObject* PanelWithWindow(GameObject* root, const std::string& name, engine::V
     panel->AddComponent<engine::CanvasGroup>();
     window = kit::Object(panel, name + ".GO_Window", {0, 40}, windowSize);
     kit::AddImage(window, kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
+    // A tap on the window or its labels stays there: only the dimmed area around it is the panel's
+    // background, whose tap some panels answer by closing.
+    auto* keep = window->AddComponent<engine::PointerEvents>();
+    keep->onPointerDown = keep->onPointerClick = [](engine::PointerEventData&) {};
     panel->SetActive(false);
     return panel;
 }

@@ -238,6 +238,12 @@ TEST(DebugPanel, TheDebugButtonOfDebugRunsOpensTheVideoSwitch) {
     EXPECT_FALSE(game.Shown("DebugPanel"));
     game.Press("b_Debug");
     ASSERT_TRUE(game.Shown("DebugPanel"));
+    // The window's body beside the switch and its label are not the background.
+    for (const char* onTheWindow : {"DebugPanel.GO_Window", "Txt_DebugVideo"}) {
+        game.Press(onTheWindow);
+        EXPECT_TRUE(game.Shown("DebugPanel")) << onTheWindow;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("DEBUGVIDEO", -1), 0);
     game.Player().Tap(40, 40);  // the backdrop, away from the window
     EXPECT_FALSE(game.Shown("DebugPanel"));
 }
