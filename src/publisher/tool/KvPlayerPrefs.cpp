@@ -10,10 +10,10 @@ namespace KVTOOL {
 using engine::PlayerPrefs;
 
 namespace {
-// The tool layer's cache: a piece of the engine's services object.
+// The tool layer's two caches, integers and texts: a piece of the engine's services object.
 struct Cache {
-    std::unordered_map<std::string, int> ints;
-    std::unordered_map<std::string, std::string> texts;
+    std::unordered_map<std::string, int> prefsInt;
+    std::unordered_map<std::string, std::string> prefsStr;
 };
 Cache& C() {
     return engine::Services::Get().Game<Cache>();
@@ -21,26 +21,28 @@ Cache& C() {
 }  // namespace
 
 int KvPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-    auto it = C().ints.find(key);
-    if (it == C().ints.end()) it = C().ints.emplace(key, PlayerPrefs::GetInt(key, defaultValue)).first;
+    auto it = C().prefsInt.find(key);
+    if (it == C().prefsInt.end())
+        it = C().prefsInt.emplace(key, PlayerPrefs::GetInt(key, defaultValue)).first;
     return it->second;
 }
 
 void KvPlayerPrefs::SetInt(const std::string& key, int value) {
-    C().ints[key] = value;
+    C().prefsInt[key] = value;
     PlayerPrefs::SetInt(key, value);
     // A failed flush is logged by the store; the value stays cached and pending for the next flush.
     PlayerPrefs::Save();
 }
 
 std::string KvPlayerPrefs::GetStr(const std::string& key, const std::string& defaultValue) {
-    auto it = C().texts.find(key);
-    if (it == C().texts.end()) it = C().texts.emplace(key, PlayerPrefs::GetString(key, defaultValue)).first;
+    auto it = C().prefsStr.find(key);
+    if (it == C().prefsStr.end())
+        it = C().prefsStr.emplace(key, PlayerPrefs::GetString(key, defaultValue)).first;
     return it->second;
 }
 
 void KvPlayerPrefs::SetStr(const std::string& key, const std::string& value) {
-    C().texts[key] = value;
+    C().prefsStr[key] = value;
     PlayerPrefs::SetString(key, value);
 }
 
