@@ -89,6 +89,8 @@ bool GameHost::Boot(std::string& error) {
         return false;
     }
     renderer_->Attach(*engine_);
+    // The scene a frame draws: one that replaces another at the end of a frame is drawn only by the next.
+    engine_->AddHook(engine::FramePhase::Draw, [this] { drawnScene_ = engine_->Scenes().ActiveScene(); });
 
     if (config_.headless)
         engine::Input::Install(*engine_);
@@ -142,7 +144,12 @@ void GameHost::Step() {
     NoteSceneShown();
 }
 
+bool GameHost::ActiveSceneDrawn() const {
+    return engine_->Scenes().ActiveScene() == drawnScene_;
+}
+
 void GameHost::NoteSceneShown() {
+    if (!ActiveSceneDrawn()) return;  // switched at the end of this frame: the next one shows it
     const std::string& scene = engine_->Scenes().ActiveSceneName();
     if (scene == shownScene_) return;
     shownScene_ = scene;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 
 namespace engine {
+class Scene;
 class Renderer;
 class Platform;
 class PrefsStore;
@@ -56,6 +57,9 @@ public:
     // Ends the run: the scenes go, then the preference store's last flush. Returns false when the store could
     // not be opened at all, or holds changes that did not reach the disk. The destructor calls it too.
     bool Close();
+    // Whether the last frame drew the active scene. False right after a scene replaced another at the end of
+    // a frame: the new one has neither started nor been drawn until the next frame.
+    bool ActiveSceneDrawn() const;
 
     engine::Engine& Engine() { return *engine_; }
     engine::Renderer& Renderer() { return *renderer_; }
@@ -78,7 +82,8 @@ private:
     std::shared_ptr<Kv::PublisherBackend> publisher_;
     std::unique_ptr<engine::WebClient> web_;
     bool booted_ = false;
-    std::string shownScene_;  // the scene of the last frame drawn
+    const engine::Scene* drawnScene_ = nullptr;  // the scene the last frame drew
+    std::string shownScene_;                     // the last scene logged as shown
     bool closed_ = false;
 };
 

@@ -98,6 +98,9 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
     host.StepFrames(1);
     auto find = [&](const std::string& name) { return host.Engine().Scenes().Find(name); };
     for (const ScriptLine& line : script.lines) {
+        // After a scene change at the end of a frame the player still sees the old scene: the new one
+        // starts (hiding what starts hidden) and is drawn in the next frame.
+        if (!host.QuitRequested() && !host.ActiveSceneDrawn()) host.Step();
         if (host.QuitRequested())
             return ScriptResult{2, Where(line) +
                                        ": the game has quit before this line; it and the lines after "
@@ -209,7 +212,8 @@ ScriptResult RunScript(GameHost& host, const Script& script) {
         } else if (auto* wu = std::get_if<WaitUntilAction>(&a)) {
             const auto limit =
                 std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitUntilLimit);
-            while (VisibilityOf(find(wu->object)) != wu->expected && std::chrono::steady_clock::now() < limit)
+            while ((!host.ActiveSceneDrawn() || VisibilityOf(find(wu->object)) != wu->expected) &&
+                   std::chrono::steady_clock::now() < limit)
                 host.Step();
             const Visibility found = VisibilityOf(find(wu->object));
             if (found != wu->expected)
