@@ -49,15 +49,17 @@ protected:
     Engine engine;
 };
 
-TEST_F(PhysicsTest, RaycastOrdersHitsByDepthThenDrawingOrder) {
+// The hits come in drawing order, whatever the depth values say: the last one is drawn on top, and that is
+// the one the player presses.
+TEST_F(PhysicsTest, RaycastOrdersHitsAsTheyAreDrawnWhateverTheirDepth) {
     auto hits = Physics2D::RaycastAll({10, 10});
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].gameObject()->Name(), "Back");
-    EXPECT_EQ(hits[1].gameObject()->Name(), "Late");
-    EXPECT_EQ(hits[2].gameObject()->Name(), "Front") << "the last hit is the one on top";
+    EXPECT_EQ(hits[1].gameObject()->Name(), "Front");
+    EXPECT_EQ(hits[2].gameObject()->Name(), "Late") << "drawn last, on top, though its depth is lower";
     EXPECT_TRUE(Physics2D::RaycastAll({1000, 1000}).empty());
-    engine.Scenes().Find("Front")->SetActive(false);
-    EXPECT_EQ(Physics2D::RaycastAll({10, 10}).back().gameObject()->Name(), "Late");
+    engine.Scenes().Find("Late")->SetActive(false);
+    EXPECT_EQ(Physics2D::RaycastAll({10, 10}).back().gameObject()->Name(), "Front");
 }
 
 TEST_F(PhysicsTest, DraggingAcrossATriggerReportsOneEnterAndOneExit) {

@@ -190,9 +190,9 @@ TEST_F(PointerTest, WorldCollidersGetPressDragAndReleaseThroughPointerEvents) {
             o->AddComponent<BoxCollider2D>()->size = {100, 100};
             return o;
         };
-        // Drawn later but lower in depth: the depth decides, as the ray cast orders hits.
-        front.Attach(world("Front", 0, 800), "front.");
-        back.Attach(world("Back", 30, 200), "back.");
+        // Front is drawn later but lower in depth: the drawing order decides, as the player sees it.
+        back.Attach(world("Back", 30, 800), "back.");
+        front.Attach(world("Front", 0, 200), "front.");
         // A world picture behind everything: a raycast target, but colliders come first.
         auto* bg = s.CreateObject("Background", RenderLayer::World);
         bg->SetSize(720, 1280);

@@ -159,6 +159,42 @@ TEST_F(FreeItemsTest, AShirtDroppedOnTheTrashIsHiddenAsTheDeleteButtonWould) {
     EXPECT_FALSE(Gc().bUndo) << "the drop records nothing";
 }
 
+// A press takes what is drawn on top at that point. Wings lie behind the figure however many there are
+// (their depths count up from 0, past the clothes' depths), and an item in front lies over the clothes.
+TEST_F(FreeItemsTest, APressTakesTheItemDrawnOnTopWhateverTheDepths) {
+    struct Case {
+        const char* name;
+        int category;  // the free items laid over the shirt
+        int count;
+        bool shirtMoves;
+    };
+    for (const Case c : {Case{"one wing behind", 18, 1, true}, Case{"ten wings behind", 18, 10, true},
+                         Case{"an item in front", 17, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        PickItem(6, 0);
+        engine::GameObject& shirt = H().Object("GO_Shirt0");
+        const Vec2 shirtAt = shirt.WorldPosition();
+        Gc().OnClickCategory(c.category);
+        for (int i = 0; i < c.count; ++i) Gc().OnClickMultiItems(0);
+        H().Frames(1);
+        std::vector<Vec2> itemsAt;
+        for (engine::GameObject* item : List(c.category)) {
+            item->SetWorldPosition(shirtAt);
+            itemsAt.push_back(item->WorldPosition());
+        }
+        ASSERT_EQ(static_cast<int>(itemsAt.size()), c.count);
+        H().Frames(1);
+        DragFromTo(ScreenOf(shirt), Plus(ScreenOf(shirt), {-120, 40}));
+        EXPECT_EQ(shirt.WorldPosition() != shirtAt, c.shirtMoves) << "the shirt";
+        int moved = 0;
+        for (size_t i = 0; i < itemsAt.size(); ++i)
+            moved += List(c.category)[i]->WorldPosition() != itemsAt[i];
+        EXPECT_EQ(moved, c.shirtMoves ? 0 : 1) << "free items that moved";
+        TearDown();
+    }
+}
+
 TEST_F(FreeItemsTest, AnItemDroppedWhileAnotherCategoryIsOpenLeavesItsKindUnnumbered) {
     Boot();
     for (int i = 0; i < 3; ++i) PickItem(19, 0);

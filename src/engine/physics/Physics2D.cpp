@@ -64,13 +64,10 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 worldPoint) {
     int order = 0;
     for (BoxCollider2D* box : CollectColliders()) {
         ++order;
-        if (box->WorldBounds().Contains(worldPoint))
-            hits.push_back({box, box->gameObject()->LocalPosition().z, order});
+        if (box->WorldBounds().Contains(worldPoint)) hits.push_back({box, order});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        if (a.depth != b.depth) return a.depth < b.depth;
-        return a.drawingOrder < b.drawingOrder;
-    });
+    // Already in drawing order. Depth values (z) are the game's own numbers and need not follow the order
+    // things are drawn in, so they do not reorder the hits.
     return hits;
 }
 

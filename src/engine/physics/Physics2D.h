@@ -33,14 +33,13 @@ public:
 struct RaycastHit2D {
     BoxCollider2D* collider = nullptr;
     GameObject* gameObject() const { return collider ? collider->gameObject() : nullptr; }
-    float depth = 0;       // local z of the collider's object
     int drawingOrder = 0;  // position in drawing order (later is on top)
 };
 
 class Physics2D {
 public:
-    // Every live collider whose box holds the world point, ascending by (depth z, drawing order): the last
-    // hit is the one drawn on top.
+    // Every live collider whose box holds the world point, in drawing order: the last hit is the one drawn on
+    // top, where the player sees it. Depth (z) does not reorder them.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 worldPoint);
     // Recomputes trigger overlaps and reports enters and exits; called once a frame by the frame loop.
     static void UpdateTriggers();
