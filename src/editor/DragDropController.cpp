@@ -1,5 +1,7 @@
 #include "editor/DragDropController.h"
 
+#include <algorithm>
+
 #include "app/Singleton.h"
 #include "editor/GameController.h"
 #include "editor/Trash.h"
@@ -40,13 +42,23 @@ void DragDropController::OnPointerDown() {
 void DragDropController::OnDragBegin() {
     bDragging = true;
     vLastPointer = PointerWorldPosition();
+    if (goTarget) {
+        const engine::Vec2 at = goTarget->WorldPosition();
+        vPosition = {at.x, at.y, goTarget->LocalPosition().z};
+    }
 }
 
 void DragDropController::OnDrag() {
     if (!goTarget) return;
     const engine::Vec2 p = PointerWorldPosition();
-    const engine::Vec2 at = goTarget->WorldPosition();
-    goTarget->SetWorldPosition({at.x + p.x - vLastPointer.x, at.y + p.y - vLastPointer.y});
+    // vPosition follows the finger wherever it goes; the item follows it only as far as the canvas reaches,
+    // so its centre never leaves the canvas and it is back under the finger when the finger comes back.
+    vPosition.x += p.x - vLastPointer.x;
+    vPosition.y += p.y - vLastPointer.y;
+    constexpr float halfWidth = engine::Input::kCanvasWidth / 2,
+                    halfHeight = engine::Input::kCanvasHeight / 2;
+    goTarget->SetWorldPosition(
+        {std::clamp(vPosition.x, -halfWidth, halfWidth), std::clamp(vPosition.y, -halfHeight, halfHeight)});
     vLastPointer = p;
 }
 

@@ -23,7 +23,7 @@ public:
     GameController* GC_Controller = nullptr;
     engine::Vec2 vLastPointer;
     engine::GameObject* goTarget = nullptr;
-    engine::Vec3 vPosition;
+    engine::Vec3 vPosition;  // where the drag would put the target, before it is kept on the canvas
     std::vector<engine::RaycastHit2D> hits;
     Trash* T_Trash = nullptr;
     bool bDragging = false;

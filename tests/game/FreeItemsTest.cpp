@@ -195,6 +195,39 @@ TEST_F(FreeItemsTest, APressTakesTheItemDrawnOnTopWhateverTheDepths) {
     }
 }
 
+// A dragged item cannot be lost off the canvas: its centre stops at the edge however far the finger goes,
+// and when the finger comes back the item is under it again.
+TEST_F(FreeItemsTest, ADraggedItemsCentreStaysOnTheCanvas) {
+    Boot();
+    PickItem(19, 0);
+    engine::GameObject* pet = List(19)[0];
+    struct Case {
+        const char* name;
+        Vec2 far;   // canvas pixels from the top-left, well outside the canvas
+        Vec2 edge;  // where the pet's centre stops, in world units: x or y on the edge (0: not that axis)
+    };
+    for (const Case c : {Case{"left", {-500, 640}, {-360, 0}}, Case{"right", {1300, 640}, {360, 0}},
+                         Case{"top", {360, -700}, {0, 640}}, Case{"bottom", {360, 2100}, {0, -640}}}) {
+        SCOPED_TRACE(c.name);
+        pet->SetWorldPosition({0, 0});
+        H().Frames(1);
+        const Vec2 from = ScreenOf(*pet);
+        Hold(from);
+        MoveTo(Plus(from, {0, 100}));  // past the drag threshold: the drag begins here
+        for (int step = 1; step <= 10; ++step)
+            MoveTo({from.x + (c.far.x - from.x) * step / 10, from.y + (c.far.y - from.y) * step / 10});
+        const Vec2 at = pet->WorldPosition();
+        EXPECT_TRUE(at.x >= -360 && at.x <= 360 && at.y >= -640 && at.y <= 640) << at.x << ", " << at.y;
+        EXPECT_TRUE(c.edge.x == 0 || at.x == c.edge.x) << at.x;
+        EXPECT_TRUE(c.edge.y == 0 || at.y == c.edge.y) << at.y;
+        // Back onto the canvas: the pet is where the finger's way from the drag's start puts it.
+        MoveTo(Plus(from, {20, 160}));
+        Release();
+        EXPECT_NEAR(pet->WorldPosition().x, 20, 1.0f);
+        EXPECT_NEAR(pet->WorldPosition().y, -60, 1.0f);
+    }
+}
+
 TEST_F(FreeItemsTest, AnItemDroppedWhileAnotherCategoryIsOpenLeavesItsKindUnnumbered) {
     Boot();
     for (int i = 0; i < 3; ++i) PickItem(19, 0);
