@@ -83,10 +83,13 @@ void GameController::DragEnd(engine::GameObject* object, bool openText) {
     }
     iDragSibling = -1;
     bDeleteIcon = false;
-    for (engine::GameObject* o : {GO_MenuCategory, GO_ButtonGameMode, GO_ButtonMenu, GO_ButtonToggle})
-        Show(o, true);
-    Show(GO_ButtonEditLeft, TwoFigures());
-    Show(GO_ButtonEditRight, TwoFigures());
+    // The full-screen view keeps them hidden until it is left.
+    if (!bFullScreen) {
+        for (engine::GameObject* o : {GO_MenuCategory, GO_ButtonGameMode, GO_ButtonMenu, GO_ButtonToggle})
+            Show(o, true);
+        Show(GO_ButtonEditLeft, TwoFigures());
+        Show(GO_ButtonEditRight, TwoFigures());
+    }
     Show(GO_TrashArea, false);
 
     if (openText && object && !removed && object->ActiveInHierarchy()) {

@@ -148,6 +148,29 @@ TEST_F(EditorButtonsTest, FullScreenWithTheClothesMenuShown) {
     EXPECT_FALSE(H().Shown("GO_ButtonEditLeft")) << "one figure: no edit buttons";
 }
 
+// A drag in the full-screen view leaves the tab row and the menu buttons hidden; they come back only when
+// the full-screen view is left.
+TEST_F(EditorButtonsTest, ADragInFullScreenDoesNotBringTheMenusBack) {
+    Boot({.mode = 3});
+    PickItem(6, 0);
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickFullScreen");
+    H().Seconds(0.4);
+    ASSERT_TRUE(H().Shown("GO_ButtonFullScreenCancel"));
+    const char* hidden[] = {"GO_MenuCategory",   "GO_ButtonGameMode",  "GO_ButtonMenu", "GO_ButtonToggle",
+                            "GO_ButtonEditLeft", "GO_ButtonEditRight", "GO_MenuClothes"};
+    engine::GameObject& shirt = H().Object("GO_Shirt0");
+    const engine::Vec2 at = ScreenOf(shirt), shirtAt = shirt.WorldPosition();
+    DragFromTo(at, {at.x - 60, at.y + 40});
+    EXPECT_NE(shirt.WorldPosition(), shirtAt) << "the shirt was dragged";
+    for (const char* name : hidden) EXPECT_FALSE(H().Shown(name)) << name;
+    EXPECT_FALSE(H().Shown("GO_TrashArea"));
+    EXPECT_TRUE(H().Shown("GO_ButtonFullScreenCancel"));
+    H().Press("GO_ButtonFullScreenCancel");
+    H().Seconds(0.4);
+    for (const char* name : hidden) EXPECT_TRUE(H().Shown(name)) << name;
+}
+
 TEST_F(EditorButtonsTest, FullScreenWithTheClothesMenuHidden) {
     Boot({.mode = 3});
     H().Press("GO_ButtonToggle");
