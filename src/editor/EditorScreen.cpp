@@ -358,7 +358,8 @@ void BuildMenuPanel(GameController& gc, GameObject* canvas) {
     kit::AddImage(gc.GO_MenuPanel, nullptr, engine::Color{0.1f, 0.05f, 0.1f, 0.35f});
     // A press beside the entries closes the menu, as the menu button does.
     kit::AddButton(gc.GO_MenuPanel, [g] { g->OnClickMenu(); });
-    gc.GO_SubMenu = kit::Object(canvas, "GO_SubMenu", {170, 120}, {340, 700});
+    // The entries stand above the menu button (its top is at y -183), which stays whole and pressable.
+    gc.GO_SubMenu = kit::Object(canvas, "GO_SubMenu", {170, 180}, {340, 700});
     kit::AddImage(gc.GO_SubMenu, kit::UISprite(ui::kWindowPanel))->type = engine::ImageType::Sliced;
     struct Entry {
         const char* name;
@@ -389,6 +390,8 @@ void BuildMenuPanel(GameController& gc, GameObject* canvas) {
         (*entries[i].caption)->bestFit = true;
     }
     gc.GO_ButtonOtherGames = gc.GO_SubMenu->FindChild("GO_ButtonOtherGames");
+    // Drawn above the menu's dimmed backdrop, so the open menu's own button looks and answers as a button.
+    if (gc.GO_ButtonMenu) gc.GO_ButtonMenu->SetAsLastSibling();
     gc.GO_MenuPanel->SetActive(false);
     gc.GO_SubMenu->SetActive(false);
 }

@@ -8,6 +8,8 @@
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 
 namespace game_test {
 namespace {
@@ -169,6 +171,30 @@ TEST_F(EditorButtonsTest, ADragInFullScreenDoesNotBringTheMenusBack) {
     H().Press("GO_ButtonFullScreenCancel");
     H().Seconds(0.4);
     for (const char* name : hidden) EXPECT_TRUE(H().Shown(name)) << name;
+}
+
+// The open menu leaves its own button whole: a press anywhere on it reaches it and closes the menu.
+TEST_F(EditorButtonsTest, TheMenuButtonIsWhollyPressableWhileTheMenuIsOpen) {
+    Boot();
+    engine::GameObject& button = H().Object("GO_ButtonMenu");
+    const engine::Rect r = button.WorldRect();
+    const engine::Vec2 points[] = {{r.x + r.w / 2, r.y + r.h - 4},
+                                   {r.x + 6, r.y + r.h - 6},
+                                   {r.x + r.w - 6, r.y + r.h - 6},
+                                   r.Center(),
+                                   {r.x + r.w / 2, r.y + 4}};
+    for (const engine::Vec2 p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        H().Press("GO_ButtonMenu");
+        ASSERT_TRUE(Gc().GetMenu());
+        EXPECT_EQ(engine::EventSystem::Current().RaycastTop(p), &button);
+        const engine::Vec2 screen{p.x + engine::Input::kCanvasWidth / 2,
+                                  engine::Input::kCanvasHeight / 2 - p.y};
+        H().Player().Tap(screen.x, screen.y);
+        EXPECT_FALSE(Gc().GetMenu()) << "the press closes the menu";
+        EXPECT_FALSE(H().Shown("GO_SubMenu"));
+    }
+    EXPECT_FALSE(H().Object("GO_SubMenu").WorldRect().Overlaps(r)) << "the entries stand clear of the button";
 }
 
 TEST_F(EditorButtonsTest, FullScreenWithTheClothesMenuHidden) {
