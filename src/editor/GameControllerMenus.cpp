@@ -156,6 +156,8 @@ void GameController::OnClickLines() {
     PlayClick();
     bLines = !bLines;
     Show(GO_Lines, bLines);
+    // The button shows whether the lines are on.
+    SetUISprite(GO_ButtonLine, bLines ? ui::kGuideLinesOn : ui::kGuideLines);
 }
 
 engine::Task GameController::ToggleSettle(bool nowShown) {

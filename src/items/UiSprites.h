@@ -51,8 +51,10 @@ inline constexpr int kTabBar = 118, kItemPanel = 119, kSideMenuPanel = 120, kLin
 inline constexpr int kHeart = 122, kStar = 123, kSound = 128;
 // The settings window's vibration switch, privacy policy and user agreement.
 inline constexpr int kVibration = 131, kPrivacy = 132, kAgreement = 133;
+// The guide-lines button while the lines are shown (kGuideLines while they are hidden).
+inline constexpr int kGuideLinesOn = 134;
 
-inline constexpr int kUiSpriteCount = 134;  // indices 0 .. 133
+inline constexpr int kUiSpriteCount = 135;  // indices 0 .. 134
 
 // "060" for 60.
 std::string SpriteName(int index);

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "items/UiSprites.h"
 
 namespace game_test {
 namespace {
@@ -195,6 +196,19 @@ TEST_F(EditorButtonsTest, TheMenuButtonIsWhollyPressableWhileTheMenuIsOpen) {
         EXPECT_FALSE(H().Shown("GO_SubMenu"));
     }
     EXPECT_FALSE(H().Object("GO_SubMenu").WorldRect().Overlaps(r)) << "the entries stand clear of the button";
+}
+
+// The guide-lines button shows whether the lines are on.
+TEST_F(EditorButtonsTest, GuideLinesButtonShowsWhetherTheLinesAreOn) {
+    Boot();
+    EXPECT_FALSE(H().Shown("GO_Lines"));
+    EXPECT_EQ(SpriteOf("GO_ButtonLine"), items::ui::SpriteName(items::ui::kGuideLines));
+    H().Press("GO_ButtonLine");
+    EXPECT_TRUE(H().Shown("GO_Lines"));
+    EXPECT_EQ(SpriteOf("GO_ButtonLine"), items::ui::SpriteName(items::ui::kGuideLinesOn));
+    H().Press("GO_ButtonLine");
+    EXPECT_FALSE(H().Shown("GO_Lines"));
+    EXPECT_EQ(SpriteOf("GO_ButtonLine"), items::ui::SpriteName(items::ui::kGuideLines));
 }
 
 TEST_F(EditorButtonsTest, FullScreenWithTheClothesMenuHidden) {

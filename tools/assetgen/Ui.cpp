@@ -235,6 +235,7 @@ void Icon(cairo_t* cr, int index, Rgb c) {
                 c, 7);
             break;
         case ui::kGuideLines:
+        case ui::kGuideLinesOn:
             Stroke(
                 cr,
                 [](cairo_t* k) {
@@ -871,7 +872,8 @@ bool WriteUi(const Pack& pack, const std::filesystem::path& out) {
         {ui::kSideMenuClosed, Look::Normal},   {ui::kSideMenuOpen, Look::On},
         {ui::kClothesMenuShown, Look::Normal}, {ui::kClothesMenuHidden, Look::On},
         {ui::kUndoEnabled, Look::Normal},      {ui::kUndoDisabled, Look::Off},
-        {ui::kRedoEnabled, Look::Normal},      {ui::kRedoDisabled, Look::Off}};
+        {ui::kRedoEnabled, Look::Normal},      {ui::kRedoDisabled, Look::Off},
+        {ui::kGuideLines, Look::Normal},       {ui::kGuideLinesOn, Look::On}};
     for (auto [i, look] : buttons) sprites[i] = Button(i, look);
     const int modes[5][2] = {{ui::kModeBoyOff, ui::kModeBoyOn},
                              {ui::kModeGirlOff, ui::kModeGirlOn},
