@@ -150,6 +150,8 @@ void GameController::OnClickChange() {
     for (engine::GameObject* o : {GO_GameObjectRight, GO_GameObjectRightHairBack})
         if (o) engine::Tweens::MoveX(o, -left, kSwapMove).SetEase(engine::Ease::OutCirc);
     iEditIndex = (bChanged ? !bEditLeft : bEditLeft) ? 0 : 1;
+    // The edited figure changed: an undo must not reach into the other one.
+    ClearHistory();
 }
 
 void GameController::OnClickLines() {

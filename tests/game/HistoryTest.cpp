@@ -159,6 +159,21 @@ TEST_F(HistoryTest, ChangingCategoryOrFigureAndLeavingSaveLoadClearBothButtonsBu
     Gc().ExitSaveLoad();
     EXPECT_EQ(Buttons(), (Pair{"125", "127"}));
 
+    // Swapping the figures changes the edited figure: both entries go, and an undo changes neither figure.
+    PickItem(0, 2);
+    PickItem(0, 3);
+    Undo();
+    ASSERT_EQ(Buttons(), (Pair{"125", "126"}));
+    PickItem(0, 4);
+    ASSERT_EQ(Buttons(), (Pair{"124", "127"}));
+    const std::string left = SpriteOf("GO_Eyebrow0"), right = SpriteOf("GO_Eyebrow1");
+    H().Press("GO_ButtonChange");
+    EXPECT_EQ(Buttons(), (Pair{"125", "127"}));
+    Undo();
+    H().Press("Img_Redo");
+    EXPECT_EQ(SpriteOf("GO_Eyebrow0"), left);
+    EXPECT_EQ(SpriteOf("GO_Eyebrow1"), right);
+
     // Placing a free item changes neither entry.
     PickItem(20, 0);
     Gc().OnClickCategory(0);
