@@ -7,6 +7,7 @@
 #include "SaveLoadFixture.h"
 #include "editor/Figure.h"
 #include "engine/render/Graphic.h"
+#include "engine/resources/Resources.h"
 
 namespace saveload_test {
 namespace {
@@ -19,6 +20,7 @@ struct Outfit {
     char faceAdormentVariant;  // 'D' above the body, anything else below the socks
     char poseVariant;          // 'O' own colours, 'H' follows the skin, other: tinted once
     bool mirror;
+    bool animatedBackHair;  // one with an accessory: found among the animations, as the editor finds it
 };
 
 void PrintTo(const Outfit& outfit, std::ostream* out) {
@@ -71,7 +73,13 @@ std::vector<FigurePart> DrawingOrder(const pelora::Figure& figure) {
     return order;
 }
 
-class MiniatureTest : public SaveLoadTest, public ::testing::WithParamInterface<Outfit> {};
+class MiniatureTest : public SaveLoadTest, public ::testing::WithParamInterface<Outfit> {
+protected:
+    // An animated hair's accessory is an animation beside its base and line ("F0031B" -> "F0031A").
+    static bool HasAnimatedAccessory(const std::string& code) {
+        return engine::Resources::LoadAnimation("ImagesAni/F/" + code.substr(0, 5) + "A") != nullptr;
+    }
+};
 
 TEST_P(MiniatureTest, DrawsTheSavedFigureAsTheEditorDoes) {
     const Outfit& outfit = GetParam();
@@ -93,6 +101,13 @@ TEST_P(MiniatureTest, DrawsTheSavedFigureAsTheEditorDoes) {
     ASSERT_GE(face, 0);
     ASSERT_GE(pose, 0);
     ASSERT_GE(animatedHair, 0);
+    const int backHair = outfit.animatedBackHair ? FindRow(5,
+                                                           [this](const std::string& code) {
+                                                               return code.size() > 4 && code[4] != '0' &&
+                                                                      HasAnimatedAccessory(code);
+                                                           })
+                                                 : 1;
+    ASSERT_GE(backHair, 0) << "the pack has an animated back hair with an accessory";
 
     Gc().OnClickCategory(23);
     Gc().OnClickColorSkin(3);
@@ -102,7 +117,7 @@ TEST_P(MiniatureTest, DrawsTheSavedFigureAsTheEditorDoes) {
     for (auto [category, row] : {std::pair{3, face},
                                  {9, pose},
                                  {4, animatedHair},
-                                 {5, 1},
+                                 {5, backHair},
                                  {6, 2},
                                  {7, 1},
                                  {11, 3},
@@ -127,13 +142,15 @@ TEST_P(MiniatureTest, DrawsTheSavedFigureAsTheEditorDoes) {
         EXPECT_EQ(LookOf(miniature[part]), LookOf(editor[part])) << "part " << p;
     }
     EXPECT_EQ(DrawingOrder(miniature), DrawingOrder(editor));
+    EXPECT_TRUE(!outfit.animatedBackHair || LookOf(miniature[FigurePart::HairBackAcc]).shown)
+        << "the animated back hair's accessory is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Outfits, MiniatureTest,
-                         ::testing::Values(Outfit{"ShirtOverPantsOverShoes", 1, 0, 1, 'D', 'H', false},
-                                           Outfit{"PantsOverShoesOverShirt", 0, 1, 0, 'F', 'O', false},
-                                           Outfit{"PantsOverShirtOverShoes", 0, 0, 1, 'D', '-', true},
-                                           Outfit{"ShirtOverShoesOverPants", 1, 1, 0, 'F', 'H', true}),
+                         ::testing::Values(Outfit{"ShirtOverPantsOverShoes", 1, 0, 1, 'D', 'H', false, false},
+                                           Outfit{"PantsOverShoesOverShirt", 0, 1, 0, 'F', 'O', false, true},
+                                           Outfit{"PantsOverShirtOverShoes", 0, 0, 1, 'D', '-', true, false},
+                                           Outfit{"ShirtOverShoesOverPants", 1, 1, 0, 'F', 'H', true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
