@@ -4,6 +4,7 @@
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "app/StoreLinks.h"
+#include "app/WindowNames.h"
 #include "editor/GameController.h"
 #include "editor/ItemPictures.h"
 #include "engine/log/Log.h"
@@ -241,7 +242,7 @@ void GameController::SetMenuCaptions() {
     SetText(Txt_FullScreen, "전체화면", "フルスクリーン", "全屏", lang);
     SetText(Txt_Share, "공유하기", "共有する", "Share", lang);
     SetText(Txt_Init, "초기화", "初期化", "初始化", lang);
-    SetText(Txt_SaveLoad, "저장 / 불러오기", "セーブ / ロード", "保存/载入", lang);
+    if (Txt_SaveLoad) Txt_SaveLoad->text = window_names::kSaveLoad.For(lang);  // the panel's title too
     SetText(Txt_Settings, "셋팅", "セッティング", "设置", lang);
     SetText(Txt_Tutorial, "튜토리얼", "チュートリアル", "玩法说明", lang);
     SetText(Txt_OtherGames, "다른 게임들", "他のゲーム", "More Games", lang);
