@@ -102,6 +102,12 @@ private:
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would hit the whole process
+#if LIBCURL_VERSION_NUM >= 0x075700
+        // A request dropped while its host name is still being looked up (the game closing, a handle let go)
+        // does not wait for the look-up, which can take as long as the name servers do: the resolver thread
+        // is left to end by itself.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+#endif
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "PeloraStory");
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state.errorText);
@@ -230,7 +236,9 @@ void WebRequest::Cancel() {
     if (auto worker = state_->worker.lock()) worker->Wake();
 }
 
-WebClient::WebClient() : worker_(std::make_shared<net_detail::Worker>()) { current_ = this; }
+WebClient::WebClient() : worker_(std::make_shared<net_detail::Worker>()) {
+    current_ = this;
+}
 
 WebClient::~WebClient() {
     if (current_ == this) current_ = nullptr;
