@@ -76,6 +76,32 @@ TEST(ColorQuantizer, SamePixelsGiveTheSamePaletteAndIndices) {
     }
 }
 
+// The contest over the neurons, eight at a time with AVX2 or one by one, picks the same winners: the same
+// network and palette whatever the picture, its size or the sampling factor.
+TEST(ColorQuantizer, AvxAndPortableContestsLearnTheSameNetwork) {
+    if (!capture::Avx2Available()) GTEST_SKIP() << "no AVX2 on this processor";
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> pixels;
+        int32_t factor;
+    };
+    const Case cases[] = {
+        {"figure, every pixel", giftest::TopDownRgb(synthetic::MakeFigureFrame(96, 170, 2)), 1},
+        {"figure, factor 70", giftest::TopDownRgb(synthetic::MakeFigureFrame(256, 455, 9)), 70},
+        {"noise, factor 10", giftest::TopDownRgb(giftest::NoiseFrame(200, 150, 8)), 10},
+        {"four levels of noise", giftest::TopDownRgb(giftest::NoiseFrame(120, 90, 5, 4)), 3},
+        {"shorter than 1509 bytes", giftest::TopDownRgb(giftest::NoiseFrame(500, 1, 7)), 100},
+        {"one colour", giftest::TopDownRgb(giftest::SolidFrame(64, 64, 10, 250, 3)), 30},
+    };
+    for (const Case& c : cases) {
+        ColorQuantizer wide(c.pixels, c.factor, capture::Kernel::Avx2);
+        ColorQuantizer portable(c.pixels, c.factor, capture::Kernel::Portable);
+        EXPECT_EQ(wide.Process(), portable.Process()) << c.name;
+        EXPECT_EQ(wide.SortedNetwork(), portable.SortedNetwork()) << c.name;
+        EXPECT_EQ(wide.SearchStart(), portable.SearchStart()) << c.name;
+    }
+}
+
 // 2^31 bytes of training pixels or more (a long movie at a large size) are learned like any others; their
 // count once overflowed to a negative number and nothing was learned at all. The buffer is one colour in a
 // run of pages mapped again and again, so it costs no memory.

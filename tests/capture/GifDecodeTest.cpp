@@ -151,7 +151,7 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheKernelOrTheRun) {
     const std::vector<GifFrame> movie = synthetic::MakeFigureMovie(128, 228, 21);
     const GifFrame mark = giftest::NoiseFrame(40, 24, 9);
     for (const int32_t framesPerSample : {6, 0}) {
-        using Kernel = capture::PaletteLookup::Kernel;
+        using Kernel = capture::Kernel;
         auto encode = [&](int32_t threads, Kernel kernel, std::vector<int32_t>* progress) {
             std::ostringstream out;
             capture::GifEncoder encoder(0, 70);
@@ -159,7 +159,7 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheKernelOrTheRun) {
             encoder.SetWatermark(&mark);
             encoder.SetFramesPerColorSample(framesPerSample);
             encoder.SetThreadCount(threads);
-            encoder.SetLookupKernel(kernel);
+            encoder.SetKernel(kernel);
             EXPECT_TRUE(encoder.Start(&out).Ok());
             EXPECT_TRUE(encoder.BuildGlobalPalette(movie).Ok());
             EXPECT_TRUE(encoder
@@ -180,7 +180,7 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheKernelOrTheRun) {
             encoder.SetDelay(67);
             encoder.SetWatermark(&mark);
             encoder.SetFramesPerColorSample(framesPerSample);
-            encoder.SetLookupKernel(Kernel::Portable);
+            encoder.SetKernel(Kernel::Portable);
             ASSERT_TRUE(encoder.Start(&out).Ok());
             ASSERT_TRUE(encoder.BuildGlobalPalette(movie).Ok());
             for (const GifFrame& frame : movie) ASSERT_TRUE(encoder.AddFrame(frame).Ok());

@@ -60,7 +60,7 @@ std::vector<uint8_t> EncodeToBytes(std::span<const capture::GifFrame> frames,
     EXPECT_TRUE(encoder.SetWatermark(settings.Watermark).Ok());
     encoder.SetFramesPerColorSample(settings.FramesPerColorSample);
     encoder.SetThreadCount(settings.Threads);
-    encoder.SetLookupKernel(settings.Kernel);
+    encoder.SetKernel(settings.Kernel);
     EXPECT_TRUE(encoder.Start(&out).Ok());
     EXPECT_TRUE(encoder.BuildGlobalPalette(frames).Ok());
     const capture::GifStatus added = encoder.AddFrames(frames);

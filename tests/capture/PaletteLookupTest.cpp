@@ -17,7 +17,9 @@
 
 namespace {
 
+using capture::Avx2Available;
 using capture::ColorQuantizer;
+using capture::Kernel;
 using capture::PaletteLookup;
 using Palette = std::array<uint8_t, ColorQuantizer::kPaletteBytes>;
 
@@ -49,9 +51,8 @@ Palette Pairs(Palette palette) {
 // shared out among threads by their red value.
 std::string FirstDifference(const std::shared_ptr<const ColorQuantizer>& quantizer) {
     std::vector<std::unique_ptr<PaletteLookup>> lookups;
-    lookups.push_back(std::make_unique<PaletteLookup>(quantizer, PaletteLookup::Kernel::Portable));
-    if (PaletteLookup::Avx2Available())
-        lookups.push_back(std::make_unique<PaletteLookup>(quantizer, PaletteLookup::Kernel::Avx2));
+    lookups.push_back(std::make_unique<PaletteLookup>(quantizer, Kernel::Portable));
+    if (Avx2Available()) lookups.push_back(std::make_unique<PaletteLookup>(quantizer, Kernel::Avx2));
     const int32_t threads = std::clamp(base::UsableCores(), 1, 64);
     // Each thread takes the eight red values of one row of cells at a time, all sharing the lookups.
     std::atomic<int32_t> nextRow{0};
@@ -72,8 +73,7 @@ std::string FirstDifference(const std::shared_ptr<const ColorQuantizer>& quantiz
                         const auto b = std::mismatch(indices.begin(), indices.end(), expected.begin()).first -
                                        indices.begin();
                         if (b == 256) continue;
-                        difference = (lookup->UsedKernel() == PaletteLookup::Kernel::Avx2 ? "AVX2 at "
-                                                                                          : "portable at ") +
+                        difference = (lookup->UsedKernel() == Kernel::Avx2 ? "AVX2 at " : "portable at ") +
                                      std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) +
                                      ": " + std::to_string(indices[b]) + " instead of " +
                                      std::to_string(expected[b]);

@@ -105,7 +105,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             continue;
         }
         if (arg == "--portable") {
-            options.settings.Kernel = capture::PaletteLookup::Kernel::Portable;
+            options.settings.Kernel = capture::Kernel::Portable;
             continue;
         }
         const IntOption* match = nullptr;
@@ -148,8 +148,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
 void PrintTimings(const capture::GifTimings& timings, double readingMs, int32_t frames,
                   const capture::GifSettings& settings) {
     const int32_t threads = std::min(settings.Threads > 0 ? settings.Threads : base::UsableCores(), frames);
-    const bool avx2 =
-        settings.Kernel == capture::PaletteLookup::Kernel::Avx2 && capture::PaletteLookup::Avx2Available();
+    const bool avx2 = settings.Kernel == capture::Kernel::Avx2 && capture::Avx2Available();
     std::printf("  reading frames %9.1f ms\n", readingMs);
     std::printf("  learning       %9.1f ms\n", timings.LearningMs);
     std::printf("  mapping        %9.1f ms\n", timings.MappingMs);

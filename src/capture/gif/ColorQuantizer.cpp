@@ -18,8 +18,11 @@ int32_t FirstMinimum(const std::array<int32_t, ColorQuantizer::kNetSize>& values
 
 }  // namespace
 
-ColorQuantizer::ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor)
-    : m_Picture(bytes), m_LengthCount(static_cast<int64_t>(bytes.size())), m_SampleFactor(sampleFactor) {
+ColorQuantizer::ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor, Kernel kernel)
+    : m_Kernel(UsableKernel(kernel)),
+      m_Picture(bytes),
+      m_LengthCount(static_cast<int64_t>(bytes.size())),
+      m_SampleFactor(sampleFactor) {
     for (int32_t i = 0; i < kNetSize; ++i) {
         m_Channel0[i] = m_Channel1[i] = m_Channel2[i] = (i << (kNetBiasShift + 8)) / kNetSize;
         m_Freq[i] = kIntBias / kNetSize;
@@ -113,6 +116,10 @@ void ColorQuantizer::Learn() {
 // The distances and the frequency decay are computed for all neurons in one pass the compiler can
 // vectorise, and the two searches for the first smallest value follow.
 int32_t ColorQuantizer::Contest(int32_t c0, int32_t c1, int32_t c2) {
+    if (m_Kernel == Kernel::Avx2) {
+        return ContestAvx2(m_Channel0.data(), m_Channel1.data(), m_Channel2.data(), m_Freq.data(),
+                           m_Bias.data(), c0, c1, c2);
+    }
     alignas(32) std::array<int32_t, kNetSize> dist;
     alignas(32) std::array<int32_t, kNetSize> biasDist;
     for (int32_t i = 0; i < kNetSize; ++i) {

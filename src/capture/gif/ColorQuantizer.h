@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "capture/gif/Kernel.h"
+
 namespace capture {
 
 // The encoder feeds pixels as R, G, B: the network's channel 0 is red, channel 1 (the search key) is green.
@@ -45,7 +47,8 @@ public:
 
     // `bytes` (count = bytes.size(), a multiple of 3, any size) must stay alive until Process returns.
     // `sampleFactor` 1 visits every pixel; larger factors sample fewer pixels (1..100 in this system).
-    ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor);
+    // `kernel` runs the contest over the neurons 8 at a time with AVX2, or portably; the palette is the same.
+    ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor, Kernel kernel = DefaultKernel());
 
     // A quantizer whose network is `palette` as given (entry k is neuron k), indexed and ready to Map as if
     // it had been learned: for checking lookups on palettes of a particular shape.
@@ -75,22 +78,29 @@ private:
     void AlterNeighbours(int32_t rad, int32_t i, int32_t c0, int32_t c1, int32_t c2);
     void ComputeRadPower(int32_t alpha, int32_t rad);
 
+    Kernel m_Kernel;
     std::span<const uint8_t> m_Picture;
     int64_t m_LengthCount = 0;  // 64 bits: a long movie's training buffer may hold 2^31 bytes or more
     int32_t m_SampleFactor = 1;
     int32_t m_AlphaDec = 0;
     // While learning, the neurons' three channels (biased by kNetBiasShift), one array per channel.
-    std::array<int32_t, kNetSize> m_Channel0{};
-    std::array<int32_t, kNetSize> m_Channel1{};
-    std::array<int32_t, kNetSize> m_Channel2{};
+    alignas(32) std::array<int32_t, kNetSize> m_Channel0{};
+    alignas(32) std::array<int32_t, kNetSize> m_Channel1{};
+    alignas(32) std::array<int32_t, kNetSize> m_Channel2{};
     // After learning: per neuron the three channels and its initial number (its palette index), sorted by
     // channel 1 for the search.
     std::array<Neuron, kNetSize> m_Network{};
     std::array<int32_t, 256> m_NetIndex{};  // first neuron to search for each value of channel 1
-    std::array<int32_t, kNetSize> m_Bias{};
-    std::array<int32_t, kNetSize> m_Freq{};
+    alignas(32) std::array<int32_t, kNetSize> m_Bias{};
+    alignas(32) std::array<int32_t, kNetSize> m_Freq{};
     std::array<int32_t, kInitRad> m_RadPower{};
     std::array<uint8_t, kPaletteBytes> m_Palette{};
 };
+
+// The contest of ColorQuantizer over 256 neurons with AVX2 (same arithmetic, same winner): channels,
+// frequencies and biases as plain arrays of 256, 32-byte aligned; returns the winner once the bias is
+// counted.
+int32_t ContestAvx2(const int32_t* channel0, const int32_t* channel1, const int32_t* channel2, int32_t* freq,
+                    int32_t* bias, int32_t c0, int32_t c1, int32_t c2);
 
 }  // namespace capture

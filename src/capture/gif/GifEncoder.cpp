@@ -180,7 +180,7 @@ GifStatus GifEncoder::BuildGlobalPalette(std::span<const GifFrame> frames) {
     }
     GifStopwatch stopwatch(m_Timings.LearningMs);
     const std::vector<uint8_t> training = CollectTrainingPixels(frames, m_FramesPerColorSample);
-    auto quantizer = std::make_shared<ColorQuantizer>(training, m_SampleInterval);
+    auto quantizer = std::make_shared<ColorQuantizer>(training, m_SampleInterval, m_Kernel);
     m_ColorTable = quantizer->Process();
     m_GlobalLookup = std::make_shared<PaletteLookup>(std::move(quantizer), m_Kernel);
     return GifStatus::Success();
@@ -412,7 +412,7 @@ GifStatus EncodeGifFile(const std::string& path, std::span<const GifFrame> frame
     if (GifStatus status = encoder.SetWatermark(settings.Watermark); !status) return status;
     encoder.SetFramesPerColorSample(settings.FramesPerColorSample);
     encoder.SetThreadCount(settings.Threads);
-    encoder.SetLookupKernel(settings.Kernel);
+    encoder.SetKernel(settings.Kernel);
     GifStatus status = encoder.Start(path);
     if (status) status = encoder.BuildGlobalPalette(frames);
     if (status) status = encoder.AddFrames(frames, progress);

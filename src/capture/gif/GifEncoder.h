@@ -51,10 +51,10 @@ public:
     // Threads that map and compress frames in AddFrames: 0 = one per core this process may run on (its CPU
     // affinity), 1 = the calling thread only.
     void SetThreadCount(int32_t threads);
-    // The palette lookup's kernel (set it before BuildGlobalPalette): AVX2 where the processor has it unless
-    // PELORA_GIF_PORTABLE says otherwise (see PaletteLookup::DefaultKernel). Every kernel gives the same
+    // AVX2 or portable code for learning and the palette lookup (set it before BuildGlobalPalette); by
+    // default AVX2 where the processor has it, unless PELORA_GIF_PORTABLE says otherwise. Both give the same
     // bytes.
-    void SetLookupKernel(PaletteLookup::Kernel kernel) { m_Kernel = kernel; }
+    void SetKernel(Kernel kernel) { m_Kernel = kernel; }
 
     GifStatus Start(const std::string& filePath);
     GifStatus Start(std::ostream* stream);
@@ -104,7 +104,7 @@ private:
     std::shared_ptr<PaletteLookup> m_GlobalLookup;  // the learned global palette's, when there is one
     GifFrame m_Watermark;                           // Width 0: no watermark
     int32_t m_ThreadCount = 1;
-    PaletteLookup::Kernel m_Kernel = PaletteLookup::DefaultKernel();
+    Kernel m_Kernel = DefaultKernel();
     GifTimings m_Timings;  // learning and writing, and the work of coders no longer there
     GifStatus m_Failure;   // the first failure since Start was tried
     std::unique_ptr<GifFrameCoder> m_Coder;
@@ -119,7 +119,7 @@ struct GifSettings {
     int32_t FramesPerColorSample = 6;
     const GifFrame* Watermark = nullptr;
     int32_t Threads = 0;  // 0 = one per core
-    PaletteLookup::Kernel Kernel = PaletteLookup::DefaultKernel();
+    capture::Kernel Kernel = DefaultKernel();  // AVX2 or portable code (the same bytes)
 };
 
 // Encodes `frames` into the file at `path`: Start, BuildGlobalPalette, AddFrames, Finish. On failure no file

@@ -27,7 +27,7 @@ void GifFrameCoder::Code(const GifFrame& frame, const GifFrameSettings& settings
         m_Pixels.clear();
         AppendFramePixels(frame, settings.Watermark, m_Pixels);
         stopwatch.Lap(&m_Timings.LearningMs);
-        auto quantizer = std::make_shared<ColorQuantizer>(m_Pixels, settings.SampleInterval);
+        auto quantizer = std::make_shared<ColorQuantizer>(m_Pixels, settings.SampleInterval, m_Kernel);
         out.Palette = quantizer->Process();
         stopwatch.Lap(&m_Timings.MappingMs);
         PaletteLookup lookup(std::move(quantizer), m_Kernel);

@@ -34,9 +34,8 @@ struct CodedFrame {
 // One per coding thread.
 class GifFrameCoder {
 public:
-    // `kernel` is the palette lookup's for the frames' own palettes.
-    explicit GifFrameCoder(PaletteLookup::Kernel kernel = PaletteLookup::DefaultKernel())
-        : m_Kernel(kernel) {}
+    // `kernel` learns and looks up the frames' own palettes.
+    explicit GifFrameCoder(Kernel kernel = DefaultKernel()) : m_Kernel(kernel) {}
 
     // `frame` must be well formed and of the settings' size.
     void Code(const GifFrame& frame, const GifFrameSettings& settings, bool isFirst, CodedFrame& out);
@@ -45,7 +44,7 @@ public:
     const GifTimings& Timings() const { return m_Timings; }
 
 private:
-    PaletteLookup::Kernel m_Kernel;
+    Kernel m_Kernel;
     std::vector<uint8_t> m_Pixels;
     std::vector<uint8_t> m_IndexedPixels;
     GifTimings m_Timings;

@@ -8,24 +8,8 @@
 
 namespace capture {
 
-bool PaletteLookup::Avx2Available() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_cpu_init();  // may run during static initialisation, before libgcc's own constructor
-    return __builtin_cpu_supports("avx2") != 0;
-#else
-    return false;
-#endif
-}
-
-PaletteLookup::Kernel PaletteLookup::DefaultKernel() {
-    const char* portable = std::getenv("PELORA_GIF_PORTABLE");
-    const bool forced = portable != nullptr && portable[0] != '\0' && std::strcmp(portable, "0") != 0;
-    return !forced && Avx2Available() ? Kernel::Avx2 : Kernel::Portable;
-}
-
 PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Kernel kernel)
-    : m_Quantizer(std::move(quantizer)),
-      m_Kernel(kernel == Kernel::Avx2 && Avx2Available() ? Kernel::Avx2 : Kernel::Portable) {
+    : m_Quantizer(std::move(quantizer)), m_Kernel(UsableKernel(kernel)) {
     const auto& network = m_Quantizer->SortedNetwork();
     for (const auto& n : network) {
         for (int c = 0; c < 3; ++c) m_InRange = m_InRange && n[c] >= 0 && n[c] <= 255;

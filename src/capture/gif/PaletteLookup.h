@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capture/gif/ColorQuantizer.h"
+#include "capture/gif/Kernel.h"
 
 namespace capture {
 
@@ -37,14 +38,6 @@ namespace capture {
 // relaxed atomic 16-bit values (every thread would store the same one).
 class PaletteLookup {
 public:
-    enum class Kernel { Portable, Avx2 };
-
-    // True when the processor (and this build) can run the AVX2 kernel.
-    static bool Avx2Available();
-    // AVX2 where available, unless the environment variable PELORA_GIF_PORTABLE is set to anything but "0"
-    // (to measure or check the portable kernel on a machine that has AVX2).
-    static Kernel DefaultKernel();
-
     // The lookup of `quantizer`'s palette (after Process). AVX2 asked for where it isn't available gives the
     // portable kernel.
     explicit PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Kernel kernel = DefaultKernel());

@@ -1,5 +1,5 @@
 // The AVX2 kernel of PaletteLookup: 16 candidates a step, the same 16-bit keys as the portable kernel.
-// This file is compiled with -mavx2 and runs only where PaletteLookup::Avx2Available says so; it calls no
+// This file is compiled with -mavx2 and runs only where Avx2Available says so; it calls no
 // inline library function, whose AVX2 copy the linker could otherwise pick for every caller.
 #include "capture/gif/PaletteLookup.h"
 
@@ -82,7 +82,7 @@ void MapColorsAvx2(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
 
 namespace capture {
 
-// Without AVX2 in this build the kernel is never chosen (PaletteLookup::Avx2Available is false off x86).
+// Without AVX2 in this build the kernel is never chosen (Avx2Available is false off x86).
 void MapColorsAvx2(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
     MapColorsPortable(lookup, colors, count, indices);
 }

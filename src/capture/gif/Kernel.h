@@ -1,0 +1,18 @@
+// Which code the encoder's hot loops run: AVX2 where the processor has it, or portable code. Both give the
+// same bytes; the portable code can be forced to measure or check it on a machine with AVX2.
+#pragma once
+
+namespace capture {
+
+enum class Kernel { Portable, Avx2 };
+
+// True when the processor (and this build) can run the AVX2 code.
+bool Avx2Available();
+
+// AVX2 where available, unless the environment variable PELORA_GIF_PORTABLE is set to anything but "0".
+Kernel DefaultKernel();
+
+// `wanted`, or the portable code where AVX2 is wanted but not available.
+Kernel UsableKernel(Kernel wanted);
+
+}  // namespace capture
