@@ -118,7 +118,7 @@ struct GifSettings {
     int32_t DelayMs = 67;
     int32_t FramesPerColorSample = 6;
     const GifFrame* Watermark = nullptr;
-    int32_t Threads = 0;  // 0 = one per core
+    int32_t Threads = 0;                       // 0 = one per core
     capture::Kernel Kernel = DefaultKernel();  // AVX2 or portable code (the same bytes)
 };
 

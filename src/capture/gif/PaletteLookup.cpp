@@ -39,7 +39,7 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
     m_Cells = std::make_unique<Cell[]>(kCellCount);
     // Left uninitialised (new without "()"): only what cells use is ever written, or touched.
     m_Blocks.reset(new Block[static_cast<size_t>(kCellCount) * (ColorQuantizer::kNetSize / kLanes)]);
-    m_Answers.reset(new uint16_t[static_cast<size_t>(kCellCount) * kCellColors]);
+    m_Answers.reset(new uint8_t[static_cast<size_t>(kCellCount) * kCellColors]);
 }
 
 void PaletteLookup::WorkOutCell(uint32_t cellIndex) {
@@ -81,9 +81,12 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
     Cell& cell = m_Cells[cellIndex];
     cell.FirstBlock = m_BlocksUsed;
     cell.Floor = static_cast<uint16_t>(candidates[0] >> 8);
-    cell.FirstAnswer = m_AnswersUsed;
-    std::fill_n(&m_Answers[m_AnswersUsed], kCellColors, kUnknown);
-    m_AnswersUsed += kCellColors;
+    // "Not worked out yet" is the first palette index no candidate has (there is one unless all 256 are).
+    std::array<bool, ColorQuantizer::kNetSize> taken{};
+    for (int32_t k = 0; k < count; ++k) taken[m_IndexAt[candidates[k] & 0xFF]] = true;
+    cell.Unknown = static_cast<uint8_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    cell.Memo = static_cast<uint16_t>(m_CellsBuilt);
+    std::fill_n(&m_Answers[static_cast<size_t>(cell.Memo) * kCellColors], kCellColors, cell.Unknown);
     const auto& network = m_Quantizer->SortedNetwork();
     const auto blocks = static_cast<uint16_t>((count + kLanes - 1) / kLanes);
     for (int32_t first = 0; first < count; first += kLanes) {

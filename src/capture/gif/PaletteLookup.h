@@ -77,19 +77,21 @@ public:
     static constexpr int32_t kCellsPerChannel = 1 << kCellBits;
     static constexpr int32_t kCellCount = kCellsPerChannel * kCellsPerChannel * kCellsPerChannel;
     static constexpr int32_t kCellColors = 1 << (3 * kCellShift);
-    static constexpr uint16_t kUnknown = 0xFFFF;  // an answer not worked out yet
     struct Cell {
         uint32_t FirstBlock = 0;
-        uint32_t FirstAnswer = 0;  // the cell's kCellColors answers, by the colour's place in the cell
-        uint16_t BlockCount = 0;   // 0: not worked out yet; stored last, with release order
-        uint16_t Floor = 0;        // the smallest distance any of its candidates has to the cell
+        uint16_t BlockCount = 0;  // 0: not worked out yet; stored last, with release order
+        uint16_t Floor = 0;       // the smallest distance any of its candidates has to the cell
+        uint16_t Memo = 0;        // its kCellColors answers are at Memo * kCellColors, by place in the cell
+        // The answer value that means "not worked out yet": an index no candidate has, so that no answer is
+        // mistaken for it (were one, that colour would only be worked out each time again).
+        uint8_t Unknown = 0;
     };
     // What the row loops read, as plain pointers (the AVX2 loop runs no library code, see
     // PaletteLookupAvx2.cpp). They stay valid for the lookup's life.
     struct Tables {
         const Cell* Cells;
         const Block* Blocks;
-        uint16_t* Answers;
+        uint8_t* Answers;
         const uint8_t* Start;
         const uint8_t* IndexAt;
     };
@@ -118,11 +120,9 @@ private:
     // and nothing moves once published.
     std::unique_ptr<Cell[]> m_Cells;
     std::unique_ptr<Block[]> m_Blocks;
-    std::unique_ptr<uint16_t[]>
-        m_Answers;                  // per cell worked out: the index of each colour met, else kUnknown
-    mutable std::mutex m_Building;  // guards the counts below and the building of cells
+    std::unique_ptr<uint8_t[]> m_Answers;  // per cell worked out: the index of each colour met, else Unknown
+    mutable std::mutex m_Building;         // guards the counts below and the building of cells
     uint32_t m_BlocksUsed = 0;
-    uint32_t m_AnswersUsed = 0;
     int32_t m_CellsBuilt = 0;
 };
 
