@@ -91,22 +91,32 @@ std::string FirstDifference(const std::shared_ptr<const ColorQuantizer>& quantiz
     return "";
 }
 
-TEST(PaletteLookup, GivesTheSearchsIndexForEveryColour) {
+// One case per palette shape, so that the three can run side by side.
+enum class Shape { Learned, EightGreens, Pairs };
+
+class PaletteLookupShapes : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(PaletteLookupShapes, GivesTheSearchsIndexForEveryColour) {
     const Palette learned = LearnedFromNoise();
-    struct Case {
-        const char* name;
-        Palette palette;
-    };
-    const Case cases[] = {
-        {"learned from noise", learned},
-        {"eight green values", EightGreens(learned)},
-        {"each entry twice", Pairs(learned)},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FirstDifference(std::make_shared<ColorQuantizer>(ColorQuantizer::ForPalette(c.palette))),
-                  "")
-            << c.name;
-    }
+    const Palette palette = GetParam() == Shape::Learned       ? learned
+                            : GetParam() == Shape::EightGreens ? EightGreens(learned)
+                                                               : Pairs(learned);
+    EXPECT_EQ(FirstDifference(std::make_shared<ColorQuantizer>(ColorQuantizer::ForPalette(palette))), "");
 }
+
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
+    switch (info.param) {
+        case Shape::Learned:
+            return "LearnedFromNoise";
+        case Shape::EightGreens:
+            return "EightGreenValues";
+        case Shape::Pairs:
+            return "EachEntryTwice";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteLookupShapes,
+                         ::testing::Values(Shape::Learned, Shape::EightGreens, Shape::Pairs), ShapeName);
 
 }  // namespace
