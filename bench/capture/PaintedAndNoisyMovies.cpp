@@ -3,26 +3,12 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "SyntheticColor.h"
 #include "SyntheticMovie.h"
 
 namespace synthetic {
 
 namespace {
-
-struct Rgb {
-    float r, g, b;
-};
-
-Rgb Lerp(Rgb a, Rgb b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void Store(uint8_t* p, float r, float g, float b) {
-    p[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 255.0f));
-    p[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 255.0f));
-    p[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 255.0f));
-    p[3] = 255;
-}
 
 // A soft round light or shadow: 1 at the centre, falling off smoothly over `radius`.
 float Glow(float x, float y, float cx, float cy, float radius) {
@@ -51,9 +37,9 @@ capture::GifFrame MakePaintedFrame(int32_t width, int32_t height, int32_t index)
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     const float t = static_cast<float>(index) * 0.12f;
-    const Rgb topLeft{70, 110, 190}, topRight{210, 120, 170}, bottomLeft{240, 200, 120},
+    const Color topLeft{70, 110, 190}, topRight{210, 120, 170}, bottomLeft{240, 200, 120},
         bottomRight{60, 150, 110};
-    const Rgb warm{255, 190, 120}, cool{40, 60, 140}, ball{200, 70, 90};
+    const Color warm{255, 190, 120}, cool{40, 60, 140}, ball{200, 70, 90};
     const float ballX = w * (0.5f + 0.2f * std::sin(t)), ballY = h * (0.45f + 0.1f * std::cos(t * 0.7f));
     const float ballR = w * 0.22f;
 
@@ -62,26 +48,26 @@ capture::GifFrame MakePaintedFrame(int32_t width, int32_t height, int32_t index)
         uint8_t* row = frame.Data.data() + static_cast<size_t>(height - 1 - y) * width * 4;
         for (int32_t x = 0; x < width; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
-            Rgb c = Lerp(Lerp(topLeft, topRight, px / w), Lerp(bottomLeft, bottomRight, px / w), py / h);
+            Color c = Mix(Mix(topLeft, topRight, px / w), Mix(bottomLeft, bottomRight, px / w), py / h);
             // Slow brush-stroke waves, each channel its own way.
             c.r += 22.0f * std::sin(px / w * 9.0f + py / h * 4.0f + t);
             c.g += 26.0f * std::sin(py / h * 13.0f - px / w * 5.0f - t * 0.8f);
             c.b += 24.0f * std::cos((px / w - py / h) * 8.0f + t * 0.5f);
             // A warm light drifting across and a cool shade in the opposite corner.
-            c = Lerp(c, warm, 0.55f * Glow(px, py, w * (0.3f + 0.1f * t), h * 0.25f, w * 0.5f));
-            c = Lerp(c, cool, 0.45f * Glow(px, py, w * 0.85f, h * (0.8f - 0.02f * t), w * 0.6f));
+            c = Mix(c, warm, 0.55f * Glow(px, py, w * (0.3f + 0.1f * t), h * 0.25f, w * 0.5f));
+            c = Mix(c, cool, 0.45f * Glow(px, py, w * 0.85f, h * (0.8f - 0.02f * t), w * 0.6f));
             // A shaded ball over its soft shadow on the floor.
-            c = Lerp(c, Rgb{20, 20, 40}, 0.5f * Glow(px, py, ballX + ballR * 0.4f, h * 0.8f, ballR * 1.1f));
+            c = Mix(c, Color{20, 20, 40}, 0.5f * Glow(px, py, ballX + ballR * 0.4f, h * 0.8f, ballR * 1.1f));
             const float nx = (px - ballX) / ballR, ny = (py - ballY) / ballR;
             const float inside = 1.0f - (nx * nx + ny * ny);
             if (inside > 0) {
                 const float nz = std::sqrt(inside);
                 const float light = std::clamp(-0.5f * nx - 0.6f * ny + 0.62f * nz, 0.0f, 1.0f);
-                const Rgb shaded = Lerp(Rgb{40, 10, 30}, ball, 0.25f + 0.75f * light);
-                c = Lerp(c, Lerp(shaded, Rgb{255, 240, 240}, std::pow(light, 12.0f)),
-                         std::min(1.0f, inside * 8));
+                const Color shaded = Mix(Color{40, 10, 30}, ball, 0.25f + 0.75f * light);
+                c = Mix(c, Mix(shaded, Color{255, 240, 240}, std::pow(light, 12.0f)),
+                        std::min(1.0f, inside * 8));
             }
-            Store(row + 4 * static_cast<size_t>(x), c.r, c.g, c.b);
+            StorePixel(row + 4 * static_cast<size_t>(x), c);
         }
     }
     return frame;

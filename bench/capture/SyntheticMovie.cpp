@@ -1,19 +1,13 @@
 #include "SyntheticMovie.h"
 
+#include "SyntheticColor.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace synthetic {
 
 namespace {
-
-struct Color {
-    float r, g, b;
-};
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
 
 // Coverage of a shape at signed distance d (negative inside) with a one-pixel soft edge.
 float Coverage(float d) {
@@ -103,11 +97,7 @@ capture::GifFrame MakeFigureFrame(int32_t width, int32_t height, int32_t index) 
             const float bx = width * 0.75f - static_cast<float>(index % 30) * 1.5f * s;
             Paint(c, EllipseDistance(px, py, bx, height * 0.08f, 36 * s, 18 * s), bubble, 1.5f * s);
 
-            uint8_t* p = row + 4 * static_cast<size_t>(x);
-            p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 255.0f));
-            p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 255.0f));
-            p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 255.0f));
-            p[3] = 255;
+            StorePixel(row + 4 * static_cast<size_t>(x), c);
         }
     }
     return frame;
