@@ -3,8 +3,6 @@
 #include "capture/gif/PaletteLookupRows.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 namespace capture {
 
@@ -40,6 +38,10 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
     // Left uninitialised (new without "()"): only what cells use is ever written, or touched.
     m_Blocks.reset(new Block[static_cast<size_t>(kCellCount) * (ColorQuantizer::kNetSize / kLanes)]);
     m_Answers.reset(new uint8_t[static_cast<size_t>(kCellCount) * kCellColors]);
+}
+
+PaletteLookup::Tables PaletteLookup::GetTables() {
+    return {m_Cells.get(), m_Blocks.get(), m_Answers.get(), m_Start.data(), m_IndexAt.data()};
 }
 
 void PaletteLookup::WorkOutCell(uint32_t cellIndex) {
@@ -156,11 +158,13 @@ uint16_t BlockMinimum(const PaletteLookup::Block& block, int32_t floor, int32_t 
 void MapColorsPortable(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
     MapColorsWith(
         lookup, colors, count, indices,
-        [](const uint32_t* chunk, size_t n, uint32_t* cells, uint32_t* places) {
+        [](const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells, uint32_t* places,
+           uint64_t* starts) {
             for (size_t i = 0; i < n; ++i) {
                 cells[i] = CellOf(chunk[i]);
                 places[i] = PlaceOf(chunk[i]);
             }
+            MarkRunStarts(chunk, n, before, starts);
         },
         [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r, int32_t g,
            int32_t b, int32_t start) {

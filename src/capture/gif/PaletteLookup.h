@@ -23,19 +23,20 @@ namespace capture {
 // can't be nearer than one already met), so position p has the visiting rank 2(p - s) for p >= s and
 // 2(s - p) - 1 below. The lookup takes the smallest (distance, rank) pair.
 //
-// Colour space is cut into cells of 16 x 16 x 16 colours. For each cell, only entries that can be nearest to
-// some colour in it are kept: those whose distance to the cell's nearest corner is at most the smallest
-// distance any entry has to the cell's farthest corner. A colour then measures only its cell's candidates,
-// 16 at a time (AVX2 where the processor has it, else portable code): distance and rank in one 16-bit value,
-// the distance counted from the cell's floor (the smallest any candidate can have; the winner is at most 45
-// above it) and the rank in the low 9 bits, so one unsigned minimum finds the answer.
+// Colour space is cut into cells of 8 x 8 x 8 colours. For each cell, only entries that can be nearest to
+// some colour in it are kept: those whose distance to the cell's nearest point is at most the smallest
+// distance any entry has to the cell's farthest point (every colour of the cell has an entry that close).
+// They are sorted by their distance to the cell, so a colour usually measures one block of 16 candidates
+// (AVX2 where the processor has it, else portable code), with distance and rank in one 16-bit key: the
+// distance counted from the cell's floor (the smallest any candidate has; the winner is at most 21 above it)
+// in the high 7 bits and the rank in the low 9, so one unsigned minimum finds the answer.
 //
 // Cells are worked out the first time a colour falls into them, so a movie of a few colours pays for a few
 // cells only. Each cell also remembers the answer for every one of its 512 colours once it has been asked
 // (no colour can push out another, unlike a hashed cache): the frames of a movie repeat most of their
 // colours, even grainy ones. One lookup serves every thread that maps frames to its palette: cells are
 // worked out once, under a lock, and published with release/acquire order; answers are stored and read as
-// relaxed atomic 16-bit values (every thread would store the same one).
+// relaxed atomic bytes (every thread would store the same one).
 class PaletteLookup {
 public:
     // The lookup of `quantizer`'s palette (after Process). AVX2 asked for where it isn't available gives the
@@ -95,9 +96,7 @@ public:
         const uint8_t* Start;
         const uint8_t* IndexAt;
     };
-    Tables GetTables() {
-        return {m_Cells.get(), m_Blocks.get(), m_Answers.get(), m_Start.data(), m_IndexAt.data()};
-    }
+    Tables GetTables();  // out of line: the AVX2 loop must not compile library code of its own
     // Works out the cell unless another thread has; on return it is published.
     void WorkOutCell(uint32_t cellIndex);
 

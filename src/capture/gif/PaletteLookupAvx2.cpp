@@ -44,13 +44,24 @@ uint16_t NearestKey(const PaletteLookup::Block* blocks, int32_t count, int32_t f
     return best;
 }
 
-// CellOf and PlaceOf for eight colours at a time.
-void Classify(const uint32_t* chunk, size_t n, uint32_t* cells, uint32_t* places) {
+// CellOf, PlaceOf and MarkRunStarts for eight colours at a time.
+void Classify(const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells, uint32_t* places,
+              uint64_t* starts) {
     const __m256i rows = _mm256_set1_epi32(kRows);
     const __m256i low = _mm256_set1_epi32(kPlaces);
+    const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
+    for (size_t w = 0; w < 4; ++w) starts[w] = 0;
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i rgb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk + i));
+        // The colours one pixel earlier: lanes moved up by one, the first from before the eight.
+        const __m256i moved = _mm256_permutevar8x32_epi32(rgb, _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6));
+        const __m256i earlier = _mm256_blend_epi32(
+            moved, _mm256_set1_epi32(static_cast<int32_t>(i == 0 ? before : chunk[i - 1])), 0x01);
+        const __m256i same = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_xor_si256(rgb, earlier), colour),
+                                                _mm256_setzero_si256());
+        const auto changed = static_cast<uint64_t>(~_mm256_movemask_ps(_mm256_castsi256_ps(same)) & 0xFF);
+        starts[i / 64] |= changed << (i % 64);
         const __m256i cell = _mm256_or_si256(
             _mm256_or_si256(
                 _mm256_and_si256(_mm256_srli_epi32(rgb, kShift), rows),
@@ -67,6 +78,9 @@ void Classify(const uint32_t* chunk, size_t n, uint32_t* cells, uint32_t* places
     for (; i < n; ++i) {
         cells[i] = CellOf(chunk[i]);
         places[i] = PlaceOf(chunk[i]);
+        const uint32_t earlier = i == 0 ? before : chunk[i - 1];
+        starts[i / 64] |= static_cast<uint64_t>(((chunk[i] ^ earlier) & 0x00FFFFFFu) != 0 ? 1 : 0)
+                          << (i % 64);
     }
 }
 

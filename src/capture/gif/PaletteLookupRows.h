@@ -31,16 +31,44 @@ inline uint8_t* Slot(const PaletteLookup::Tables& tables, const PaletteLookup::C
     return tables.Answers + (static_cast<size_t>(cell.Memo) << (3 * kShift)) + place;
 }
 
-// `classify(colors, n, cells, places)` fills the cell and place of n colours (at most 256);
-// `nearestKey(blocks, count, floor, r, g, b, start)` returns the smallest key of a cell's candidates for the
-// colour: (distance above the cell's floor, at most 127) << 9 | the candidate's visiting rank.
+// Sets bit i of `starts` (256 bits) when colour i differs from the one before it (colour i - 1, or `before`
+// for the first), top bytes ignored: the pixels that start a run of one colour.
+inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint64_t* starts) {
+    for (size_t w = 0; w < 4; ++w) starts[w] = 0;
+    uint32_t last = before & 0x00FFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t rgb = chunk[i] & 0x00FFFFFFu;
+        starts[i / 64] |= static_cast<uint64_t>(rgb != last ? 1 : 0) << (i % 64);
+        last = rgb;
+    }
+}
+
+inline void Fill(uint8_t* out, size_t from, size_t to, uint8_t index) {
+    for (size_t i = from; i < to; ++i) out[i] = index;
+}
+
+// The positions 0..255, for chunks where nearly every pixel starts a run.
+struct EveryPosition {
+    uint16_t At[256];
+    constexpr EveryPosition() : At() {
+        for (int i = 0; i < 256; ++i) At[i] = static_cast<uint16_t>(i);
+    }
+};
+constexpr EveryPosition kEveryPosition{};
+
+// `classify(colors, n, before, cells, places, starts)` fills the cell and place of n colours (at most 256)
+// and marks where runs of one colour start (MarkRunStarts); `nearestKey(blocks, count, floor, r, g, b,
+// start)` returns the smallest key of a cell's candidates for the colour: (distance above the cell's floor,
+// at most 127) << 9 | the candidate's visiting rank.
 template <typename Classify, typename NearestKey>
 void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices,
                    Classify classify, NearestKey nearestKey) {
     constexpr size_t kChunk = 256;
+    constexpr uint16_t kUnknown = 0xFFFF;  // no index
     uint32_t cellOf[kChunk];
     uint32_t placeOf[kChunk];
-    constexpr uint16_t kUnknown = 0xFFFF;  // no index
+    uint64_t starts[kChunk / 64];
+    uint16_t runAt[kChunk];  // where the chunk's runs start
     uint16_t known[kChunk];
     const PaletteLookup::Tables tables = lookup.GetTables();
     uint32_t previous = 0xFFFFFFFFu;  // no packed colour
@@ -48,10 +76,28 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
     for (size_t at = 0; at < count; at += kChunk) {
         const size_t n = count - at < kChunk ? count - at : kChunk;
         const uint32_t* chunk = colors + at;
-        classify(chunk, n, cellOf, placeOf);
-        // The remembered answers of the whole chunk first: the loads don't wait for each other, so their
-        // cache misses overlap instead of each stalling the loop below.
-        for (size_t i = 0; i < n; ++i) {
+        uint8_t* out = indices + at;
+        // Flat pictures are mostly runs of one colour: only the pixel that starts a run needs an answer.
+        classify(chunk, n, previous, cellOf, placeOf, starts);
+        previous = chunk[n - 1];
+        // Where runs start. Where nearly every pixel starts one (grain), every pixel is simply taken (one
+        // that repeats the colour before finds the same answer); that costs less than picking them out.
+        size_t runs = 0;
+        for (const uint64_t word : starts) runs += static_cast<size_t>(__builtin_popcountll(word));
+        const uint16_t* where = kEveryPosition.At;
+        if (2 * runs > n) {
+            runs = n;
+        } else {
+            where = runAt;
+            size_t k = 0;
+            for (size_t w = 0; w < 4; ++w)
+                for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1)
+                    runAt[k++] = static_cast<uint16_t>(64 * w + static_cast<size_t>(__builtin_ctzll(bits)));
+        }
+        // The remembered answers of all runs first: the loads don't wait for each other, so their cache
+        // misses overlap instead of each stalling the loop below.
+        for (size_t k = 0; k < runs; ++k) {
+            const size_t i = where[k];
             const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
             known[i] = kUnknown;
             if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) != 0) {
@@ -59,29 +105,27 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
                 if (answer != cell.Unknown) known[i] = answer;
             }
         }
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t rgb = chunk[i] & 0x00FFFFFFu;
-            if (rgb == previous) {
-                indices[at + i] = index;
-                continue;
-            }
-            previous = rgb;
+        size_t written = 0;  // pixels before this hold their run's index
+        for (size_t k = 0; k < runs; ++k) {
+            const size_t i = where[k];
+            if (i > written) Fill(out, written, i, index);  // the run before, unless it was one pixel
             uint16_t answer = known[i];
             if (answer == kUnknown) {
                 const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
                 if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) == 0) lookup.WorkOutCell(cellOf[i]);
-                // The same colour earlier in the chunk may have found it meanwhile.
+                // The same colour in an earlier run of the chunk may have found it meanwhile.
                 uint8_t* const slot = Slot(tables, cell, placeOf[i]);
                 answer = __atomic_load_n(slot, __ATOMIC_RELAXED);
                 if (answer == cell.Unknown) {
+                    const uint32_t rgb = chunk[i];
                     const int32_t r = static_cast<int32_t>(rgb & 0xFF);
                     const int32_t g = static_cast<int32_t>((rgb >> 8) & 0xFF);
                     const int32_t b = static_cast<int32_t>((rgb >> 16) & 0xFF);
                     const int32_t start = tables.Start[g];
                     const uint16_t key = nearestKey(tables.Blocks + cell.FirstBlock, cell.BlockCount,
                                                     cell.Floor, r, g, b, start);
-                    // Rank 2h is position start + h, rank 2h - 1 is start - h; worked out without a branch,
-                    // since odd and even ranks come in no predictable order.
+                    // Rank 2h is position start + h, rank 2h - 1 is start - h; worked out without a
+                    // branch, since odd and even ranks come in no predictable order.
                     const int32_t rank = key & ((1 << PaletteLookup::kRankBits) - 1);
                     const int32_t half = (rank + 1) >> 1;
                     const int32_t below = -(rank & 1);  // -1 for odd ranks, else 0
@@ -90,8 +134,10 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
                 }
             }
             index = static_cast<uint8_t>(answer);
-            indices[at + i] = index;
+            out[i] = index;
+            written = i + 1;
         }
+        Fill(out, written, n, index);
     }
 }
 
