@@ -292,6 +292,7 @@ GifStatus GifEncoder::AddFramesInParallel(std::span<const GifFrame> frames, int3
     bool stop = false;
     bool outOfMemory = false;
 
+    GifTimings coders;  // what the workers' coders spent, added up under the lock
     auto work = [&] {
         try {
             GifFrameCoder coder(m_Kernel);
@@ -304,7 +305,7 @@ GifStatus GifEncoder::AddFramesInParallel(std::span<const GifFrame> frames, int3
                     std::lock_guard lock(mutex);
                     total += coder.Timings();
                 }
-            } report{coder, mutex, m_Timings};
+            } report{coder, mutex, coders};
             for (;;) {
                 size_t index;
                 {
@@ -362,6 +363,7 @@ GifStatus GifEncoder::AddFramesInParallel(std::span<const GifFrame> frames, int3
         changed.notify_all();
     }
     for (auto& worker : workers) worker.join();
+    m_Timings += coders;  // only now: this thread writes its own part of m_Timings meanwhile
     if (outOfMemory && result.Ok()) {
         return Fail(GifStatus::Fail(GifError::Io, "Out of memory while encoding the gif."));
     }

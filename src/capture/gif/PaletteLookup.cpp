@@ -3,6 +3,7 @@
 #include "capture/gif/PaletteLookupRows.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace capture {
 
@@ -45,8 +46,15 @@ PaletteLookup::Tables PaletteLookup::GetTables() {
 }
 
 void PaletteLookup::WorkOutCell(uint32_t cellIndex) {
-    std::lock_guard lock(m_Building);
-    if (__atomic_load_n(&m_Cells[cellIndex].BlockCount, __ATOMIC_RELAXED) == 0) BuildCell(cellIndex);
+    Cell& cell = m_Cells[cellIndex];
+    uint8_t unclaimed = 0;
+    if (__atomic_compare_exchange_n(&cell.Claimed, &unclaimed, 1, false, __ATOMIC_ACQ_REL,
+                                    __ATOMIC_ACQUIRE)) {
+        BuildCell(cellIndex);
+        return;
+    }
+    // Another thread is at it; working a cell out takes about a microsecond.
+    while (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) == 0) std::this_thread::yield();
 }
 
 void PaletteLookup::BuildCell(uint32_t cellIndex) {
@@ -81,29 +89,28 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
     std::sort(candidates.begin(), candidates.begin() + count);
 
     Cell& cell = m_Cells[cellIndex];
-    cell.FirstBlock = m_BlocksUsed;
+    const auto blocks = static_cast<uint16_t>((count + kLanes - 1) / kLanes);
+    cell.FirstBlock = m_BlocksUsed.fetch_add(blocks, std::memory_order_relaxed);
     cell.Floor = static_cast<uint16_t>(candidates[0] >> 8);
     // "Not worked out yet" is the first palette index no candidate has (there is one unless all 256 are).
     std::array<bool, ColorQuantizer::kNetSize> taken{};
     for (int32_t k = 0; k < count; ++k) taken[m_IndexAt[candidates[k] & 0xFF]] = true;
     cell.Unknown = static_cast<uint8_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
-    cell.Memo = static_cast<uint16_t>(m_CellsBuilt);
+    cell.Memo = static_cast<uint16_t>(m_CellsBuilt.fetch_add(1, std::memory_order_relaxed));
     std::fill_n(&m_Answers[static_cast<size_t>(cell.Memo) * kCellColors], kCellColors, cell.Unknown);
     const auto& network = m_Quantizer->SortedNetwork();
-    const auto blocks = static_cast<uint16_t>((count + kLanes - 1) / kLanes);
-    for (int32_t first = 0; first < count; first += kLanes) {
-        Block& block = m_Blocks[m_BlocksUsed++];
-        block.Nearest = static_cast<uint16_t>(candidates[first] >> 8);
+    Block* block = &m_Blocks[cell.FirstBlock];
+    for (int32_t first = 0; first < count; first += kLanes, ++block) {
+        block->Nearest = static_cast<uint16_t>(candidates[first] >> 8);
         for (int32_t lane = 0; lane < kLanes; ++lane) {
             // Lanes past the last candidate repeat the block's first one, which changes no minimum.
             const auto p = static_cast<uint8_t>(candidates[first + lane < count ? first + lane : first]);
-            block.Red[lane] = static_cast<uint8_t>(network[p][0]);
-            block.Green[lane] = static_cast<uint8_t>(network[p][1]);
-            block.Blue[lane] = static_cast<uint8_t>(network[p][2]);
-            block.Position[lane] = p;
+            block->Red[lane] = static_cast<uint8_t>(network[p][0]);
+            block->Green[lane] = static_cast<uint8_t>(network[p][1]);
+            block->Blue[lane] = static_cast<uint8_t>(network[p][2]);
+            block->Position[lane] = p;
         }
     }
-    ++m_CellsBuilt;
     // Published last: a thread that sees the count sees the whole cell.
     __atomic_store_n(&cell.BlockCount, blocks, __ATOMIC_RELEASE);
 }
@@ -122,13 +129,11 @@ void PaletteLookup::MapColors(const uint32_t* colors, size_t count, uint8_t* ind
 }
 
 int32_t PaletteLookup::CellsBuilt() const {
-    std::lock_guard lock(m_Building);
-    return m_CellsBuilt;
+    return m_CellsBuilt.load();
 }
 
 int32_t PaletteLookup::CandidatesHeld() const {
-    std::lock_guard lock(m_Building);
-    return static_cast<int32_t>(m_BlocksUsed) * kLanes;
+    return static_cast<int32_t>(m_BlocksUsed.load()) * kLanes;
 }
 
 namespace {
@@ -160,11 +165,21 @@ void MapColorsPortable(PaletteLookup& lookup, const uint32_t* colors, size_t cou
         lookup, colors, count, indices,
         [](const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells, uint32_t* places,
            uint64_t* starts) {
-            for (size_t i = 0; i < n; ++i) {
-                cells[i] = CellOf(chunk[i]);
-                places[i] = PlaceOf(chunk[i]);
-            }
             MarkRunStarts(chunk, n, before, starts);
+            if (MostlyRunStarts(starts, n)) {
+                for (size_t i = 0; i < n; ++i) {
+                    cells[i] = CellOf(chunk[i]);
+                    places[i] = PlaceOf(chunk[i]);
+                }
+                return;
+            }
+            for (size_t w = 0; w < 4; ++w) {
+                for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
+                    const size_t i = 64 * w + static_cast<size_t>(__builtin_ctzll(bits));
+                    cells[i] = CellOf(chunk[i]);
+                    places[i] = PlaceOf(chunk[i]);
+                }
+            }
         },
         [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r, int32_t g,
            int32_t b, int32_t start) {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "capture/gif/ColorQuantizer.h"
@@ -35,8 +35,9 @@ namespace capture {
 // cells only. Each cell also remembers the answer for every one of its 512 colours once it has been asked
 // (no colour can push out another, unlike a hashed cache): the frames of a movie repeat most of their
 // colours, even grainy ones. One lookup serves every thread that maps frames to its palette: cells are
-// worked out once, under a lock, and published with release/acquire order; answers are stored and read as
-// relaxed atomic bytes (every thread would store the same one).
+// claimed by one thread, worked out without a lock (several cells at once) and published with
+// release/acquire order; answers are stored and read as relaxed atomic bytes (every thread would store the
+// same one).
 class PaletteLookup {
 public:
     // The lookup of `quantizer`'s palette (after Process). AVX2 asked for where it isn't available gives the
@@ -86,6 +87,7 @@ public:
         // The answer value that means "not worked out yet": an index no candidate has, so that no answer is
         // mistaken for it (were one, that colour would only be worked out each time again).
         uint8_t Unknown = 0;
+        uint8_t Claimed = 0;  // set by the one thread that works the cell out
     };
     // What the row loops read, as plain pointers (the AVX2 loop runs no library code, see
     // PaletteLookupAvx2.cpp). They stay valid for the lookup's life.
@@ -97,7 +99,7 @@ public:
         const uint8_t* IndexAt;
     };
     Tables GetTables();  // out of line: the AVX2 loop must not compile library code of its own
-    // Works out the cell unless another thread has; on return it is published.
+    // Works out the cell, or waits while another thread does; on return it is published.
     void WorkOutCell(uint32_t cellIndex);
 
 private:
@@ -120,9 +122,9 @@ private:
     std::unique_ptr<Cell[]> m_Cells;
     std::unique_ptr<Block[]> m_Blocks;
     std::unique_ptr<uint8_t[]> m_Answers;  // per cell worked out: the index of each colour met, else Unknown
-    mutable std::mutex m_Building;         // guards the counts below and the building of cells
-    uint32_t m_BlocksUsed = 0;
-    int32_t m_CellsBuilt = 0;
+    // Taken with atomic additions by the threads that work cells out, each cell by one thread alone.
+    std::atomic<uint32_t> m_BlocksUsed{0};
+    std::atomic<int32_t> m_CellsBuilt{0};
 };
 
 // The row loops of both kernels; they give identical indices.

@@ -34,13 +34,27 @@ inline uint8_t* Slot(const PaletteLookup::Tables& tables, const PaletteLookup::C
 // Sets bit i of `starts` (256 bits) when colour i differs from the one before it (colour i - 1, or `before`
 // for the first), top bytes ignored: the pixels that start a run of one colour.
 inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint64_t* starts) {
-    for (size_t w = 0; w < 4; ++w) starts[w] = 0;
-    uint32_t last = before & 0x00FFFFFFu;
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t rgb = chunk[i] & 0x00FFFFFFu;
-        starts[i / 64] |= static_cast<uint64_t>(rgb != last ? 1 : 0) << (i % 64);
-        last = rgb;
+    // One byte 0 or 1 per colour first, in a loop compilers vectorise; then eight bytes to eight bits at a
+    // time (the multiplication gathers each byte's low bit into the top byte).
+    uint8_t changed[256 + 8] = {};
+    changed[0] = ((chunk[0] ^ before) & 0x00FFFFFFu) != 0 ? 1 : 0;
+    for (size_t i = 1; i < n; ++i) changed[i] = ((chunk[i] ^ chunk[i - 1]) & 0x00FFFFFFu) != 0 ? 1 : 0;
+    for (size_t w = 0; w < 4; ++w) {
+        uint64_t bits = 0;
+        for (size_t b = 0; b < 8; ++b) {
+            uint64_t bytes;
+            __builtin_memcpy(&bytes, changed + 64 * w + 8 * b, sizeof bytes);
+            bits |= ((bytes * 0x0102040810204080u) >> 56) << (8 * b);
+        }
+        starts[w] = bits;
     }
+}
+
+// True when more than half the chunk's pixels start a run (grain): then every pixel is taken.
+inline bool MostlyRunStarts(const uint64_t* starts, size_t n) {
+    size_t runs = 0;
+    for (size_t w = 0; w < 4; ++w) runs += static_cast<size_t>(__builtin_popcountll(starts[w]));
+    return 2 * runs > n;
 }
 
 inline void Fill(uint8_t* out, size_t from, size_t to, uint8_t index) {
@@ -56,8 +70,9 @@ struct EveryPosition {
 };
 constexpr EveryPosition kEveryPosition{};
 
-// `classify(colors, n, before, cells, places, starts)` fills the cell and place of n colours (at most 256)
-// and marks where runs of one colour start (MarkRunStarts); `nearestKey(blocks, count, floor, r, g, b,
+// `classify(colors, n, before, cells, places, starts)` marks where runs of one colour start (MarkRunStarts)
+// among n colours (at most 256) and fills the cell and place of every run start, or of every colour when
+// MostlyRunStarts; `nearestKey(blocks, count, floor, r, g, b,
 // start)` returns the smallest key of a cell's candidates for the colour: (distance above the cell's floor,
 // at most 127) << 9 | the candidate's visiting rank.
 template <typename Classify, typename NearestKey>
@@ -82,17 +97,15 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         previous = chunk[n - 1];
         // Where runs start. Where nearly every pixel starts one (grain), every pixel is simply taken (one
         // that repeats the colour before finds the same answer); that costs less than picking them out.
-        size_t runs = 0;
-        for (const uint64_t word : starts) runs += static_cast<size_t>(__builtin_popcountll(word));
+        size_t runs = n;
         const uint16_t* where = kEveryPosition.At;
-        if (2 * runs > n) {
-            runs = n;
-        } else {
+        if (!MostlyRunStarts(starts, n)) {
+            runs = 0;
             where = runAt;
-            size_t k = 0;
             for (size_t w = 0; w < 4; ++w)
                 for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1)
-                    runAt[k++] = static_cast<uint16_t>(64 * w + static_cast<size_t>(__builtin_ctzll(bits)));
+                    runAt[runs++] =
+                        static_cast<uint16_t>(64 * w + static_cast<size_t>(__builtin_ctzll(bits)));
         }
         // The remembered answers of all runs first: the loads don't wait for each other, so their cache
         // misses overlap instead of each stalling the loop below.
