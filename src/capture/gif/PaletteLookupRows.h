@@ -115,7 +115,10 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
             known[i] = kUnknown;
             if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) != 0) {
                 const uint8_t answer = __atomic_load_n(Slot(tables, cell, placeOf[i]), __ATOMIC_RELAXED);
-                if (answer != cell.Unknown) known[i] = answer;
+                // Without a branch: which answers are known comes in no order, and a mispredicted branch
+                // here would throw away the loads after it.
+                const auto unknown = static_cast<uint16_t>(-static_cast<int32_t>(answer == cell.Unknown));
+                known[i] = static_cast<uint16_t>(answer | unknown);
             }
         }
         size_t written = 0;  // pixels before this hold their run's index
