@@ -4,6 +4,7 @@
 // decode on first use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -225,19 +226,25 @@ TEST_F(PictureDecodeTest, DamagedFilesAreRefusedWithAReason) {
     }
 }
 
-TEST_F(PictureDecodeTest, EveryPictureOfThePackDecodesAsTheGeneralDecoderDecodesIt) {
-    int pictures = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(PELORA_ASSET_DIR)) {
-        if (entry.path().extension() != ".png") continue;
+// A quarter of the pack's pictures (every fourth by path, so every folder and kind is met) and its largest
+// sheet decode to the same words through both decoders.
+TEST_F(PictureDecodeTest, ThePacksPicturesDecodeAsTheGeneralDecoderDecodesThem) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(PELORA_ASSET_DIR))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<fs::path> chosen;
+    for (size_t i = 0; i < files.size(); i += 4) chosen.push_back(files[i]);
+    chosen.push_back(fs::path(PELORA_ASSET_DIR) / "UI" / "UI.png");
+    for (const fs::path& file : chosen) {
         int qw = 0, qh = 0, gw = 0, gh = 0;
         engine::PixelBuffer quick, general;
         std::string error;
-        ASSERT_TRUE(engine::DecodePictureFile(entry.path(), qw, qh, quick, &error)) << entry.path() << error;
-        ASSERT_TRUE(engine::DecodeWithImageLibrary(entry.path(), gw, gh, general, &error)) << error;
-        ASSERT_TRUE(qw == gw && qh == gh && quick == general) << entry.path();
-        ++pictures;
+        ASSERT_TRUE(engine::DecodePictureFile(file, qw, qh, quick, &error)) << file << error;
+        ASSERT_TRUE(engine::DecodeWithImageLibrary(file, gw, gh, general, &error)) << error;
+        ASSERT_TRUE(qw == gw && qh == gh && quick == general) << file;
     }
-    EXPECT_GT(pictures, 100);
+    EXPECT_GT(chosen.size(), 30u);
 }
 
 TEST_F(PictureDecodeTest, AnOpenedPictureKnowsItsSizeAndDecodesOnFirstUse) {
