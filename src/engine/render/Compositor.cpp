@@ -39,7 +39,7 @@ inline uint64_t Bits(int from, int to) {  // bits from ≤ b < to of one word (0
 // Where destination pixels first .. first + count - 1 (counted from the destination's rounded edge) sample
 // their source: floor(start ± (i + 0.5) × k), clamped to lo .. hi, four at a time where SSE2 is there. The
 // float steps are those of SoftRaster::Blit, so every position is the same.
-void Sample(int* out, int count, int first, float start, float k, bool backwards, int lo, int hi) {
+void SamplePositions(int* out, int count, int first, float start, float k, bool backwards, int lo, int hi) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(k), origin = _mm_set1_ps(start);
@@ -77,7 +77,9 @@ struct Compositor::Prepared {
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // the pixels it may change; empty when x0 ≥ x1
     // Blits: the source, and for each destination row and column the source row and column it reads.
     bool flipX = false;
-    int rows = 0;  // offset of y1 - y0 source rows in rows_
+    int ex0 = 0, ex1 = 0, ey0 = 0, ey1 = 0;      // the destination's rounded edges
+    int cMin = 0, cMax = 0, rMin = 0, rMax = 0;  // the source rectangle's columns and rows
+    int rows = 0;                                // offset of y1 - y0 source rows in rows_
     const uint32_t* pixels = nullptr;
     int stride = 0;
     const AlphaRuns* runs = nullptr;       // none: every row is one mixed run
@@ -90,8 +92,9 @@ struct Compositor::Prepared {
     bool occludes = false;  // may write pixels that do not depend on what is below
 };
 
-// A worker's scratch for one band: what later steps cover, and which tiles of each step show.
-struct Compositor::Band {
+// A worker's scratch for one band: what later steps cover, and which tiles of each step show. Each on its
+// own cache lines: workers grow their vectors all the time.
+struct alignas(128) Compositor::Band {
     std::vector<uint64_t> covered;         // tile rows of the band × words
     std::vector<uint64_t> visible;         // for each step of the band with something to show: its tile rows
     std::vector<int> offset;               // per step of the band: into visible, or -1 when nothing shows
@@ -119,9 +122,8 @@ Compositor::~Compositor() = default;
 
 void Compositor::Prepare(PixelTarget target, const std::vector<DrawOp>& ops) {
     prepared_.assign(ops.size(), Prepared{});
-    columns_.clear();
-    rows_.clear();
-    bounds_.clear();
+    blits_.clear();
+    size_t columnsSize = 0, rowsSize = 0, boundsSize = 0;
     const PixelRect whole{0, 0, target.width, target.height};
     for (size_t k = 0; k < ops.size(); ++k) {
         const DrawOp& op = ops[k];
@@ -162,46 +164,62 @@ void Compositor::Prepare(PixelTarget target, const std::vector<DrawOp>& ops) {
         p.flipX = op.flipX;
         p.pixels = pixels;
         p.stride = width;
-        p.runs = op.picture ? &op.picture->RunsOfColumns(cMin, cMax + 1) : nullptr;
-        const float kx = op.sw / (ex1 - ex0);
-        const int n = x1 - x0;
-        p.columns = static_cast<int>(columns_.size());
-        columns_.resize(columns_.size() + static_cast<size_t>(n));
-        Sample(columns_.data() + p.columns, n, x0 - ex0, op.flipX ? op.sx + op.sw : op.sx, kx, op.flipX, cMin,
-               cMax);
-        p.rows = static_cast<int>(rows_.size());
-        rows_.resize(rows_.size() + static_cast<size_t>(y1 - y0));
-        Sample(rows_.data() + p.rows, y1 - y0, y0 - ey0, op.flipY ? op.sy + op.sh : op.sy,
-               op.sh / (ey1 - ey0), op.flipY, rMin, rMax);
-        const int* cols = columns_.data() + p.columns;
-        const bool unscaled = !op.flipX && cols[n - 1] - cols[0] == n - 1;
-        const bool mirroredUnscaled = op.flipX && cols[0] - cols[n - 1] == n - 1;
-        p.source = unscaled           ? RowSource::Straight
-                   : mirroredUnscaled ? RowSource::Mirrored
-                                      : RowSource::Gathered;
-        // bounds: for each source column c from colLo to colHi + 1, the first destination column whose
-        // source is ≥ c (straight) or < c (mirrored, where columns fall from left to right).
-        p.colLo = op.flipX ? cols[n - 1] : cols[0];
-        p.colHi = op.flipX ? cols[0] : cols[n - 1];
-        p.bounds = static_cast<int>(bounds_.size());
-        int i = 0;
-        if (!op.flipX) {
-            for (int c = p.colLo; c <= p.colHi + 1; ++c) {
-                while (i < n && cols[i] < c) ++i;
-                bounds_.push_back(i);
-            }
-        } else {
-            const size_t start = bounds_.size();
-            bounds_.resize(start + static_cast<size_t>(p.colHi - p.colLo + 2));
-            for (int c = p.colHi + 1; c >= p.colLo; --c) {
-                while (i < n && cols[i] >= c) ++i;
-                bounds_[start + static_cast<size_t>(c - p.colLo)] = i;
-            }
-        }
+        p.cMin = cMin, p.cMax = cMax, p.rMin = rMin, p.rMax = rMax, p.ex0 = ex0, p.ey0 = ey0, p.ex1 = ex1,
+        p.ey1 = ey1;
+        // Room for the columns, rows and bounds, filled below on every worker.
+        p.columns = static_cast<int>(columnsSize);
+        columnsSize += static_cast<size_t>(x1 - x0);
+        p.rows = static_cast<int>(rowsSize);
+        rowsSize += static_cast<size_t>(y1 - y0);
+        p.bounds = static_cast<int>(boundsSize);
+        boundsSize += static_cast<size_t>(cMax - cMin + 2);
+        blits_.push_back(static_cast<int>(k));
         p.plain = op.color.White() && op.color.a == 255;
         TintFactors(op.color, p.tint);
-        p.occludes = op.color.a == 255 && p.runs != nullptr;
+        p.occludes = op.color.a == 255 && op.picture != nullptr;
     }
+    columns_.resize(columnsSize);
+    rows_.resize(rowsSize);
+    bounds_.resize(boundsSize);
+    constexpr int kBlitsPerTask = 32;
+    const int tasks = (static_cast<int>(blits_.size()) + kBlitsPerTask - 1) / kBlitsPerTask;
+    pool_->Run(tasks, [&](int task, int) {
+        const size_t end = std::min(blits_.size(), static_cast<size_t>(task + 1) * kBlitsPerTask);
+        for (size_t i = static_cast<size_t>(task) * kBlitsPerTask; i < end; ++i)
+            Sample(ops[static_cast<size_t>(blits_[i])], prepared_[static_cast<size_t>(blits_[i])]);
+    });
+}
+
+// A blit's source column for each destination column and source row for each destination row, how its rows
+// are read, its bounds and its runs.
+void Compositor::Sample(const DrawOp& op, Prepared& p) {
+    const int n = p.x1 - p.x0;
+    int* cols = columns_.data() + p.columns;
+    SamplePositions(cols, n, p.x0 - p.ex0, op.flipX ? op.sx + op.sw : op.sx, op.sw / (p.ex1 - p.ex0),
+                    op.flipX, p.cMin, p.cMax);
+    SamplePositions(rows_.data() + p.rows, p.y1 - p.y0, p.y0 - p.ey0, op.flipY ? op.sy + op.sh : op.sy,
+                    op.sh / (p.ey1 - p.ey0), op.flipY, p.rMin, p.rMax);
+    const bool unscaled = !op.flipX && cols[n - 1] - cols[0] == n - 1;
+    const bool mirroredUnscaled = op.flipX && cols[0] - cols[n - 1] == n - 1;
+    p.source = unscaled ? RowSource::Straight : mirroredUnscaled ? RowSource::Mirrored : RowSource::Gathered;
+    // bounds: for each source column c from colLo to colHi + 1, the first destination column whose source is
+    // ≥ c (straight) or < c (mirrored, where columns fall from left to right).
+    p.colLo = op.flipX ? cols[n - 1] : cols[0];
+    p.colHi = op.flipX ? cols[0] : cols[n - 1];
+    int* bounds = bounds_.data() + p.bounds;
+    int i = 0;
+    if (!op.flipX) {
+        for (int c = p.colLo; c <= p.colHi + 1; ++c) {
+            while (i < n && cols[i] < c) ++i;
+            bounds[c - p.colLo] = i;
+        }
+    } else {
+        for (int c = p.colHi + 1; c >= p.colLo; --c) {
+            while (i < n && cols[i] >= c) ++i;
+            bounds[c - p.colLo] = i;
+        }
+    }
+    p.runs = op.picture ? &op.picture->RunsOfColumns(p.cMin, p.cMax + 1) : nullptr;
 }
 
 namespace {
@@ -304,7 +322,9 @@ void Compositor::DrawBand(PixelTarget target, int band, Band& scratch) {
     // Forwards: each step's visible tiles, tile row by tile row.
     for (int j = 0; j < count; ++j) {
         if (scratch.offset[static_cast<size_t>(j)] < 0) continue;
-        shown_[static_cast<size_t>(ops[j])].store(true, std::memory_order_relaxed);
+        // Read first: a flag stored by every band would bounce its cache line between the cores.
+        if (!shown_[static_cast<size_t>(ops[j])].load(std::memory_order_relaxed))
+            shown_[static_cast<size_t>(ops[j])].store(true, std::memory_order_relaxed);
         const Prepared& p = prepared_[static_cast<size_t>(ops[j])];
         const int y0 = std::max(p.y0, by0), y1 = std::min(p.y1, by1);
         const int ty0 = y0 / kTile;

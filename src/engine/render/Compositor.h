@@ -74,6 +74,7 @@ private:
     struct Prepared;
     struct Band;
     void Prepare(PixelTarget target, const std::vector<DrawOp>& ops);
+    void Sample(const DrawOp& op, Prepared& p);
     void DrawBand(PixelTarget target, int band, Band& scratch);
     static void VisibleStretches(const Prepared& p, const uint64_t* visible, int words,
                                  std::vector<int>& out);
@@ -90,6 +91,7 @@ private:
     std::vector<int> columns_;    // every blit's source column per destination column
     std::vector<int> rows_;       // every blit's source row per destination row
     std::vector<int> bounds_;     // every blit's first destination column per source column
+    std::vector<int> blits_;      // the steps that are blits to draw
     std::vector<int> bandStart_;  // the steps of each band: bandOps_[bandStart_[b] .. bandStart_[b + 1])
     std::vector<int> bandOps_;
     std::vector<Band> scratch_;             // one per worker

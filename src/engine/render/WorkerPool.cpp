@@ -1,5 +1,7 @@
 #include "engine/render/WorkerPool.h"
 
+#include <algorithm>
+
 namespace engine {
 
 WorkerPool::WorkerPool(int helpers) {
@@ -7,45 +9,34 @@ WorkerPool::WorkerPool(int helpers) {
 }
 
 WorkerPool::~WorkerPool() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    stopping_.store(true);
+    job_.fetch_add(1);
+    job_.notify_all();
     for (auto& t : threads_) t.join();
 }
 
 void WorkerPool::Take(uint32_t job, const Task* task, int count, int worker) {
     for (;;) {
-        uint64_t next = next_.load(std::memory_order_relaxed);
+        uint64_t next = next_.load(std::memory_order_acquire);
         do {
             if (static_cast<uint32_t>(next >> 32) != job || static_cast<int>(next & 0xFFFFFFFFu) >= count)
                 return;
         } while (!next_.compare_exchange_weak(next, next + 1, std::memory_order_acq_rel));
         (*task)(static_cast<int>(next & 0xFFFFFFFFu), worker);
-        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
-            std::lock_guard lock(mutex_);
-            finished_.notify_all();
-        }
+        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count) done_.notify_all();
     }
 }
 
 void WorkerPool::Help(int worker) {
     uint32_t seen = 0;
     for (;;) {
-        const Task* task = nullptr;
-        int count = 0;
-        uint32_t job = 0;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || job_ != seen; });
-            if (stopping_) return;
-            seen = job = job_;
-            task = task_;
-            count = count_;
-        }
-        // The job may have ended meanwhile: then nothing is taken and task is never called.
-        Take(job, task, count, worker);
+        job_.wait(seen, std::memory_order_acquire);
+        if (stopping_.load()) return;
+        const uint32_t job = job_.load(std::memory_order_acquire);
+        seen = job;
+        // The job may have ended, or a later one begun, meanwhile: Take then claims nothing of it and never
+        // calls the task it read.
+        Take(job, task_.load(std::memory_order_acquire), count_.load(std::memory_order_acquire), worker);
     }
 }
 
@@ -55,19 +46,22 @@ void WorkerPool::Run(int count, const Task& task) {
         for (int i = 0; i < count; ++i) task(i, 0);
         return;
     }
-    uint32_t job = 0;
-    {
-        std::lock_guard lock(mutex_);
-        job = ++job_;
-        task_ = &task;
-        count_ = count;
-        done_.store(0, std::memory_order_relaxed);
-        next_.store(uint64_t(job) << 32, std::memory_order_release);
-    }
-    wake_.notify_all();
+    const uint32_t job = job_.load(std::memory_order_relaxed) + 1;
+    task_.store(&task, std::memory_order_relaxed);
+    count_.store(count, std::memory_order_relaxed);
+    done_.store(0, std::memory_order_relaxed);
+    next_.store(uint64_t(job) << 32, std::memory_order_release);
+    job_.store(job, std::memory_order_release);
+    // As many helpers as there are tasks to share wake; the others sleep on.
+    const int wake = std::min(count - 1, static_cast<int>(threads_.size()));
+    if (wake >= static_cast<int>(threads_.size()))
+        job_.notify_all();
+    else
+        for (int i = 0; i < wake; ++i) job_.notify_one();
     Take(job, &task, count, 0);
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == count; });
+    for (int done = done_.load(std::memory_order_acquire); done != count;
+         done = done_.load(std::memory_order_acquire))
+        done_.wait(done, std::memory_order_acquire);
 }
 
 }  // namespace engine
