@@ -37,6 +37,13 @@ size_t Component::RunningCoroutines() const {
     return tasks_ ? tasks_->Count() : 0;
 }
 
+std::weak_ptr<const void> Component::LifeToken() const {
+    // A destroyed component hands out a token that is already gone.
+    if (destroyed_) return {};
+    if (!life_) life_ = std::make_shared<const char>(0);
+    return life_;
+}
+
 void Lifecycle::Enable(Component* c) {
     if (c->destroyed_ || !c->IsActiveAndEnabled()) return;
     if (!c->awoken_) {
@@ -62,6 +69,7 @@ void Lifecycle::DestroyComponent(Component* c) {
     if (c->destroyed_) return;
     Disable(c);
     c->destroyed_ = true;
+    c->life_.reset();  // handles report it gone from here on
     if (c->awoken_) c->OnDestroy();
 }
 

@@ -34,6 +34,9 @@ public:
     void StopAllCoroutines();
     size_t RunningCoroutines() const;
 
+    // Lives exactly as long as the component is not destroyed; engine::Handle watches it.
+    std::weak_ptr<const void> LifeToken() const;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -55,6 +58,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     std::unique_ptr<TaskRunner> tasks_;
+    mutable std::shared_ptr<const char> life_;  // made when a handle first asks
     friend class Lifecycle;
 };
 
