@@ -1,16 +1,9 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <map>
-#include <mutex>
 #include <thread>
 
 #include "engine/net/WebClient.h"
+#include "support/LoopbackServer.h"
 
 using engine::WebClient;
 using engine::WebRequest;
@@ -18,102 +11,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A tiny HTTP server on 127.0.0.1: answers each request path with a canned response, or holds the
-// connection open without a word for paths it does not know. Records the request lines it saw.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::map<std::string, std::string> responses) : responses_(std::move(responses)) {
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 16);
-        socklen_t length = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-
-    ~LoopbackServer() {
-        stop_ = true;
-        thread_.join();
-        close(listener_);
-    }
-
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-    std::vector<std::string> RequestLines() const {
-        std::lock_guard lock(mutex_);
-        return requestLines_;
-    }
-    // Connections that the client closed while the server kept silent.
-    int ClosedByClient() const { return closedByClient_; }
-
-private:
-    void Serve() {
-        std::vector<int> silent;
-        while (!stop_) {
-            std::vector<pollfd> fds{{listener_, POLLIN, 0}};
-            for (int fd : silent) fds.push_back({fd, POLLIN, 0});
-            if (poll(fds.data(), fds.size(), 20) <= 0) continue;
-            for (size_t i = 1; i < fds.size(); ++i) {
-                char byte;
-                if ((fds[i].revents & (POLLIN | POLLHUP)) && read(fds[i].fd, &byte, 1) <= 0) {
-                    ++closedByClient_;
-                    close(fds[i].fd);
-                    std::erase(silent, fds[i].fd);
-                }
-            }
-            if (!(fds[0].revents & POLLIN)) continue;
-            int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
-            std::string request = ReadRequest(client);
-            std::string line = request.substr(0, request.find("\r\n"));
-            {
-                std::lock_guard lock(mutex_);
-                requestLines_.push_back(line);
-            }
-            std::string path = line.substr(4, line.rfind(' ') - 4);
-            auto answer = responses_.find(path);
-            if (answer == responses_.end()) {
-                silent.push_back(client);
-                continue;
-            }
-            std::string reply = answer->second;
-            for (size_t sent = 0; sent < reply.size();) {
-                ssize_t n = write(client, reply.data() + sent, reply.size() - sent);
-                if (n <= 0) break;
-                sent += static_cast<size_t>(n);
-            }
-            close(client);
-        }
-        for (int fd : silent) close(fd);
-    }
-
-    static std::string ReadRequest(int fd) {
-        std::string request;
-        char buffer[1024];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n <= 0) break;
-            request.append(buffer, static_cast<size_t>(n));
-        }
-        return request;
-    }
-
-    std::map<std::string, std::string> responses_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> closedByClient_{0};
-    mutable std::mutex mutex_;
-    std::vector<std::string> requestLines_;
-};
+using testing_support::LoopbackServer;
+using testing_support::NoProxy;
+using testing_support::UnusedLoopbackPort;
 
 const std::string kTimeReply =
     "HTTP/1.1 200 OK\r\nDate: Tue, 11 Jun 2024 08:30:00 GMT\r\nContent-Type: text/plain\r\n"
@@ -121,27 +21,6 @@ const std::string kTimeReply =
 const std::string kMissingReply =
     "HTTP/1.1 404 Not Found\r\nDate: Tue, 11 Jun 2024 08:31:00 GMT\r\nContent-Length: 4\r\n"
     "Connection: close\r\n\r\ngone";
-
-int UnusedLoopbackPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);  // nothing listens there any more
-    return ntohs(address.sin_port);
-}
-
-// A proxy from the environment would take loopback requests off the machine.
-struct NoProxy {
-    NoProxy() {
-        for (const char* name :
-             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
-            unsetenv(name);
-    }
-};
 
 class WebClientTest : public ::testing::Test {
 protected:
