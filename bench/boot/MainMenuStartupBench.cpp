@@ -27,7 +27,8 @@ using Clock = std::chrono::steady_clock;
 // Seconds from the spawn to the marker line, or a negative value when it never came.
 double SecondsToMainMenu(const std::filesystem::path& data, bool throughIntro, bool headless) {
     // Enough frames for the intro on either clock; the run is ended at the marker.
-    std::vector<std::string> args = {PELORA_GAME_BINARY, "--data-dir", data.string(), "--frames", "1200"};
+    std::vector<std::string> args = {
+        PELORA_GAME_BINARY, "--data-dir", data.string(), "--time-endpoints", "none", "--frames", "1200"};
     if (headless) args.emplace_back("--headless");
     if (!throughIntro) args.insert(args.end(), {"--scene", "02.Main"});
     std::vector<char*> argv;

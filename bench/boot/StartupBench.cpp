@@ -27,8 +27,9 @@ struct Run {
 };
 
 Run StartGame(const std::filesystem::path& data) {
-    std::vector<std::string> args = {PELORA_GAME_BINARY, "--headless", "--data-dir", data.string(),
-                                     "--scene",          "04.Game",    "--frames",   "1"};
+    std::vector<std::string> args = {PELORA_GAME_BINARY, "--headless", "--data-dir",       data.string(),
+                                     "--scene",          "04.Game",    "--time-endpoints", "none",
+                                     "--frames",         "1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -6,10 +6,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace pelora {
 
 void LoadingController::Start() {
+    // From the loading screen on, the main menu's video advert is hidden.
+    KVTOOL::YuansHTPanel::SetHTState(false);
     StartCoroutine(LoadGame());
 }
 

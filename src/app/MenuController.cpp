@@ -7,6 +7,7 @@
 #include "engine/platform/CurrentPlatform.h"
 #include "engine/time/Time.h"
 #include "publisher/Kv.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace pelora {
 namespace {
@@ -28,6 +29,8 @@ void OpenStorePage(const char* url) {
 void MenuController::Start() {
     singleton = Singleton::instance;
     Show(Settings, false);
+    // The main menu withdraws one hide request: the video advert shows here.
+    KVTOOL::YuansHTPanel::SetHTState(true);
     // The theme the intro started runs on; after the editor, which stops it, it starts from the beginning.
     if (singleton && !singleton->IsPlayMusic()) singleton->PlayMusic();
     Show(GO_WindowReview, false);

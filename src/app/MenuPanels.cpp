@@ -5,17 +5,9 @@
 #include "publisher/tool/CallActivity.h"
 #include "publisher/tool/DebugPanel.h"
 #include "publisher/tool/KvUIManager.h"
+#include "publisher/tool/WTToolTimeManager.h"
 
 namespace pelora {
-namespace {
-
-// Whether a trusted date is known. The network time service answers this once it runs; before any answer
-// from the network a date counts as known only where the debug menu is allowed.
-bool TrustedDateKnown() {
-    return KVTOOL::CallActivity::DebugMenu();
-}
-
-}  // namespace
 
 void HomePanel::Start() {
     if (!b_Debug) return;
@@ -26,7 +18,17 @@ void HomePanel::Start() {
 }
 
 void MenuPanel::OnEnable() {
-    if (WingetBoosterVip) WingetBoosterVip->SetActive(TrustedDateKnown());
+    ShowBadge();
+}
+
+void MenuPanel::Update() {
+    // The network's answer may come while the menu is up.
+    if (WingetBoosterVip && WingetBoosterVip->ActiveSelf() != KVTOOL::WTToolTimeManager::hasDetectDateTime())
+        ShowBadge();
+}
+
+void MenuPanel::ShowBadge() {
+    if (WingetBoosterVip) WingetBoosterVip->SetActive(KVTOOL::WTToolTimeManager::hasDetectDateTime());
 }
 
 }  // namespace pelora

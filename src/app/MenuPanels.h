@@ -17,12 +17,17 @@ public:
     void Start() override;
 };
 
-// The main menu's top bar: the publisher badge shows only while a trusted date is known.
+// The main menu's top bar: the publisher badge shows exactly while a trusted date is known (the network time
+// service's answer), also when that answer arrives while the menu is up.
 class MenuPanel : public engine::Component {
 public:
     engine::GameObject* WingetBoosterVip = nullptr;
 
     void OnEnable() override;
+    void Update() override;
+
+private:
+    void ShowBadge();
 };
 
 }  // namespace pelora

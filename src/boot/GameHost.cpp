@@ -24,6 +24,8 @@
 #include "engine/ui/SdlInput.h"
 #include "publisher/DesktopPublisher.h"
 #include "publisher/Kv.h"
+#include "publisher/tool/TimeEndpoints.h"
+#include "publisher/tool/WTToolTimeManager.h"
 #include "scenes/Scenes.h"
 
 #ifndef PELORA_BUILD_ASSET_DIR
@@ -123,6 +125,8 @@ bool GameHost::Boot(std::string& error) {
     Kv::SetBackend(publisher_);
 
     web_ = std::make_unique<engine::WebClient>();
+    KVTOOL::WTToolTimeManager::SetDateUrls(config_.dateUrls ? *config_.dateUrls
+                                                            : KVTOOL::TimeEndpoints::Load());
     ToastView::Create(engine_->Scenes().PersistentScene());
     scenes::RegisterScenes(engine_->Scenes());
     if (!engine_->Scenes().IsRegistered(config_.startScene)) {
@@ -131,8 +135,12 @@ bool GameHost::Boot(std::string& error) {
     }
     engine_->Scenes().LoadScene(config_.startScene);
     engine_->Scenes().ProcessPendingLoads();
-    if (config_.toolLayerOnDirectStart && config_.startScene != scenes::kIntro)
-        pelora::StartUI::StartKvTool();
+    if (config_.startScene != scenes::kIntro) {
+        if (config_.toolLayerOnDirectStart)
+            pelora::StartUI::PreparePublisherLayer();
+        else
+            pelora::StartUI::StartNativeAdPanel();
+    }
     booted_ = true;
     return true;
 }

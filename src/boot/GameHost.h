@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -27,9 +29,12 @@ struct HostConfig {
     std::filesystem::path dataDir;   // empty: the platform's own folders
     bool dev = false;                // the "Editor" platform kind
     std::string startScene = "01.Intro";
-    // A run that starts past the intro (--scene) still gets the panel manager the intro's start-up hook
-    // would have made: the back key and the debug panel work in every scene. Tests of one scene turn it off.
+    // A run that starts past the intro (--scene) still gets what the intro's start-up hook would have done
+    // (the adverts' hold-off, the panel manager, the time service): the back key and the debug panel work in
+    // every scene. Tests of one scene turn it off; the native-advert panel is made either way.
     bool toolLayerOnDirectStart = true;
+    // The time endpoints; unset: the game's setting in the asset pack. An empty list sends no request.
+    std::optional<std::vector<std::string>> dateUrls;
     // Test doubles; when unset the desktop implementations are used.
     std::shared_ptr<engine::Platform> platform;
     std::shared_ptr<Kv::PublisherBackend> publisher;

@@ -4,6 +4,24 @@
 #include <string_view>
 
 namespace boot {
+namespace {
+
+// "none" or a comma-separated list of http and https addresses.
+bool ReadEndpoints(std::string_view list, std::vector<std::string>& out) {
+    out.clear();
+    if (list == "none") return true;
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view url = list.substr(0, comma);
+        if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
+        out.emplace_back(url);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        if (comma != std::string_view::npos && list.empty()) return false;
+    }
+    return !out.empty();
+}
+
+}  // namespace
 
 const char* UsageText() {
     return "Usage: pelora-story [options]\n"
@@ -20,7 +38,9 @@ const char* UsageText() {
            "                         \"04.Game\")\n"
            "  --screenshot FILE.png  write the last frame as PNG\n"
            "  --script FILE          replay player actions and checks from FILE\n"
-           "  --check-assets         check the asset pack for missing resources and exit\n";
+           "  --check-assets         check the asset pack for missing resources and exit\n"
+           "  --time-endpoints LIST  ask these web addresses (comma-separated) for the date instead of the\n"
+           "                         pack's setting; \"none\" asks nothing\n";
 }
 
 std::variant<Options, OptionsError> ParseOptions(int argc, const char* const* argv) {
@@ -66,6 +86,12 @@ std::variant<Options, OptionsError> ParseOptions(int argc, const char* const* ar
                 return OptionsError{"--screenshot needs a file name"};
         } else if (a == "--script") {
             if (!value(o.script) || o.script.empty()) return OptionsError{"--script needs a file name"};
+        } else if (a == "--time-endpoints") {
+            std::string list;
+            std::vector<std::string> urls;
+            if (!value(list) || !ReadEndpoints(list, urls))
+                return OptionsError{"--time-endpoints needs \"none\" or web addresses separated by commas"};
+            o.timeEndpoints = std::move(urls);
         } else {
             return OptionsError{"unknown option \"" + std::string(a) + "\" (see --help)"};
         }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace boot {
 
@@ -21,6 +22,8 @@ struct Options {
     std::string screenshot;  // --screenshot FILE.png
     std::string script;      // --script FILE
     bool checkAssets = false;
+    // --time-endpoints LIST: the time endpoints instead of the pack's setting (empty: no request is sent).
+    std::optional<std::vector<std::string>> timeEndpoints;
 };
 
 struct OptionsError {

@@ -1,13 +1,12 @@
 #include "dialogs/InfoController.h"
 
-#include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "dialogs/InfoTexts.h"
 #include "dialogs/ModalWindow.h"
 #include "engine/render/Graphic.h"
-#include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace pelora {
 
@@ -15,13 +14,6 @@ namespace {
 
 void Show(engine::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
-}
-
-// One second of real time after the window was enabled, if it is still shown, the "game_win" advert is
-// asked for. The task belongs to the window, so it ends with it.
-engine::Task GameWinAfterOneSecond(InfoController* info) {
-    co_await engine::WaitForSecondsRealtime(1.0);
-    if (info->IsShowAd) publisher::OpenAd("game_win");
 }
 
 }  // namespace
@@ -39,15 +31,15 @@ void InfoController::HideButtons() {
 void InfoController::OnEnable() {
     Show(GO_Panel, true);
     // The first opening after creation asks for no native advert.
-    if (isYuans) publisher::SetBottomNativeAd(true);
+    if (isYuans) KVTOOL::YuansHTPanel::SetYuans(true, KVTOOL::YUANSTYPE::DOWN);
     isYuans = true;
     IsShowAd = true;
-    StartCoroutine(GameWinAfterOneSecond(this));
+    gameWin_.Opened(*this, IsShowAd);
 }
 
 void InfoController::OnDisable() {
     IsShowAd = false;
-    if (isYuans) publisher::SetBottomNativeAd(false);
+    if (isYuans) KVTOOL::YuansHTPanel::SetYuans(false, KVTOOL::YUANSTYPE::DOWN);
     Show(GO_Panel, false);
     HideButtons();
     // Confirmed actions run only when the window closed itself; a scene torn down with the window open

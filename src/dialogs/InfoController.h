@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "publisher/tool/AdManager.h"
 
 namespace engine {
 class Text;
@@ -112,6 +113,7 @@ private:
 
     bool closing_ = false;     // the closing animation runs
     bool closedByMe_ = false;  // the window was hidden by its own close callback
+    KVTOOL::GameWinRule gameWin_;
 };
 
 }  // namespace pelora

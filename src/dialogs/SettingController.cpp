@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "app/Wordings.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "publisher/Kv.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace pelora {
 
@@ -102,16 +102,16 @@ void SettingController::OnEnable() {
     closing_ = false;
     Show(GO_Panel, true);
     // The enable while the scene is set up (before its owner first hides the window) shows no advert.
-    if (isYuans) publisher::SetBottomNativeAd(true);
+    if (isYuans) KVTOOL::YuansHTPanel::SetYuans(true, KVTOOL::YUANSTYPE::DOWN);
     isYuans = true;
     UpdateZhenDong();
-    if (InMainMenu()) publisher::SetMainMenuVideoAdHidden(true);
+    if (InMainMenu()) KVTOOL::YuansHTPanel::SetHTState(false);  // one more hide request of the video
 }
 
 void SettingController::OnDisable() {
     Show(GO_Panel, false);
-    if (isYuans) publisher::SetBottomNativeAd(false);
-    if (InMainMenu()) publisher::SetMainMenuVideoAdHidden(false);
+    if (isYuans) KVTOOL::YuansHTPanel::SetYuans(false, KVTOOL::YUANSTYPE::DOWN);
+    if (InMainMenu()) KVTOOL::YuansHTPanel::SetHTState(true);
 }
 
 void SettingController::OnDestroy() {

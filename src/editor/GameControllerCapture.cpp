@@ -1,7 +1,6 @@
 // GameController: the picture and movie buttons of the full-screen view, and the share entry's screenshot.
 #include <chrono>
 
-#include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "capture/flow/CaptureFiles.h"
@@ -16,6 +15,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/Graphic.h"
 #include "engine/tasks/Task.h"
+#include "publisher/tool/TJ.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace pelora {
 
@@ -27,7 +28,7 @@ void GameController::OnClickPicture() {
     if (CaptureInProgress()) return;
     if (!capture::CheckStoragePermission(capture::CaptureKind::Picture, PermissionString)) return;
     ProcessPicture();
-    publisher::SelfGameScreen(0);
+    KVTOOL::TJ::Self_Game_Screen(0);
 }
 
 void GameController::ProcessPicture() {
@@ -75,7 +76,7 @@ void GameController::OnClickMovie() {
     if (CaptureInProgress()) return;
     if (!capture::CheckStoragePermission(capture::CaptureKind::Movie, PermissionString)) return;
     ProcessMovie();
-    publisher::SelfGameScreen(1);
+    KVTOOL::TJ::Self_Game_Screen(1);
 }
 
 void GameController::ProcessMovie() {
@@ -86,7 +87,7 @@ void GameController::ProcessMovie() {
     Show(GO_ButtonMovie, false);
     Show(GO_RecordingBackground, true);
     Show(GO_Recording, true);
-    publisher::SetBottomNativeAd(true);
+    KVTOOL::YuansHTPanel::SetYuans(true, KVTOOL::YUANSTYPE::DOWN);
     if (Txt_Recording) Txt_Recording->text = capture::RecordingText(singleton ? singleton->GetLanguage() : 0);
     if (!StartCoroutine(RecordMovie())) {
         engine::Log::Error("GameController: the movie cannot be made - the editor is not active");

@@ -1,5 +1,4 @@
 // GameController: dressing a slot or a free item from a table row, free-item bookkeeping, backgrounds.
-#include "app/PublisherMoments.h"
 #include "editor/DragDropController.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
@@ -11,6 +10,7 @@
 #include "items/HtmlColour.h"
 #include "items/ItemCode.h"
 #include "items/UiSprites.h"
+#include "publisher/tool/TJ.h"
 
 namespace pelora {
 
@@ -226,7 +226,7 @@ void GameController::DressSpeechBubbleText(engine::GameObject* bubble, const ite
 void GameController::OnClickMultiItems(int row) {
     const int c = iCategory;
     engine::Log::Info("列：" + std::to_string(c) + "ID:" + std::to_string(row));
-    publisher::SelfGameItems(std::to_string(c) + "_" + std::to_string(row));
+    KVTOOL::TJ::Self_Game_Items(std::to_string(c) + "_" + std::to_string(row));
     auto* list = ItemList(c);
     if (!list) return;
     if (iMaxItemCount - 1 < static_cast<int>(list->size())) {

@@ -1,6 +1,5 @@
 // GameController: category tabs, item buttons, editor buttons, the two sliding menus, the menu panel and the
 // full-screen view.
-#include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "app/StoreLinks.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "items/ItemCategory.h"
 #include "items/UiSprites.h"
+#include "publisher/tool/AdManager.h"
+#include "publisher/tool/TJ.h"
 
 namespace pelora {
 
@@ -71,7 +72,7 @@ void GameController::CloseMenu() {
 void GameController::OnClickCategory(int c) {
     if (c != index) {
         index = c;
-        publisher::OpenAd("level_win");
+        KVTOOL::AdManager::Instance().OpenAd("level_win");
     }
     PlayClick();
     const auto category = items::CategoryFromIndex(c);
@@ -91,7 +92,7 @@ void GameController::OnClickItem(int row) {
     PlayClick();
     const std::string id = std::to_string(iCategory) + "_" + std::to_string(row);
     engine::Log::Info("列：" + std::to_string(iCategory) + "ID:" + std::to_string(row));
-    publisher::SelfGameItems(id);
+    KVTOOL::TJ::Self_Game_Items(id);
     if (!items::IsSingleSlot(Category())) {
         ClearRedo();
         return;
@@ -105,7 +106,7 @@ void GameController::OnClickItem(int row) {
 
 void GameController::OnClickBackground(int row) {
     engine::Log::Info("列：" + std::to_string(iCategory) + "ID:" + std::to_string(row));
-    publisher::SelfGameItems(std::to_string(iCategory) + "_" + std::to_string(row));
+    KVTOOL::TJ::Self_Game_Items(std::to_string(iCategory) + "_" + std::to_string(row));
     PlayClick();
     ApplyBackground(row);
 }

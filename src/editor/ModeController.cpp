@@ -1,18 +1,18 @@
 #include "editor/ModeController.h"
 
-#include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "app/WindowNames.h"
 #include "editor/GameController.h"
 #include "editor/ItemAssets.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "items/UiSprites.h"
-#include "publisher/Kv.h"
+#include "publisher/tool/KvPlayerPrefs.h"
+#include "publisher/tool/TJ.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace pelora {
 
@@ -35,23 +35,6 @@ void Show(engine::GameObject* o, bool shown) {
 
 }  // namespace
 
-std::string ModeController::ModeName(int index) {
-    switch (index) {
-        case 0:
-            return "女";
-        case 1:
-            return "男";
-        case 2:
-            return "男男";
-        case 3:
-            return "女女";
-        case 4:
-            return "女男";
-        default:
-            return "";
-    }
-}
-
 std::string ModeController::WarningText(int language) {
     if (language == 2) return "※ 주의\n게임 모드를 변경하면 캐릭터가 초기화 됩니다.";
     if (language == 1) return "※ 注意\n設定を変更するとゲームがリセットされます。";
@@ -59,7 +42,7 @@ std::string ModeController::WarningText(int language) {
 }
 
 int ModeController::GetIndex() {
-    if (_index == -1) _index = engine::PlayerPrefs::GetInt(kIndexKey, 0);
+    if (_index == -1) _index = KVTOOL::KvPlayerPrefs::GetInt(kIndexKey, 0);
     return _index;
 }
 
@@ -113,7 +96,7 @@ void ModeController::OnEnable() {
     }
     closing_ = false;
     // The first enable after the scene has loaded asks for no native advert.
-    if (isYuans) publisher::SetBottomNativeAd(true);
+    if (isYuans) KVTOOL::YuansHTPanel::SetYuans(true, KVTOOL::YUANSTYPE::DOWN);
     isYuans = true;
     bModeChanged = false;
     iSelectedMode = singleton ? singleton->GetMode() : 0;
@@ -127,7 +110,7 @@ void ModeController::OnEnable() {
 void ModeController::OnDisable() {
     // A scene being torn down closes nothing and resets nothing.
     if (!engine::InRunningScene(gameObject())) return;
-    if (isYuans) publisher::SetBottomNativeAd(false);
+    if (isYuans) KVTOOL::YuansHTPanel::SetYuans(false, KVTOOL::YUANSTYPE::DOWN);
     Show(GO_Panel, false);
     const bool changed = bModeChanged;
     bModeChanged = false;
@@ -173,10 +156,9 @@ void ModeController::OnClickAccept() {
     }
     // Statistics: only a mode that differs from the one reported last; the preference is written first.
     const int accepted = GetIndex();
-    if (accepted != engine::PlayerPrefs::GetInt(kIndexKey, 0)) {
-        engine::PlayerPrefs::SetInt(kIndexKey, accepted);
-        engine::PlayerPrefs::Save();
-        Kv::TjManager::Instance().TJCustomEvent("self_game", {{"mode", ModeName(accepted)}});
+    if (accepted != KVTOOL::KvPlayerPrefs::GetInt(kIndexKey, 0)) {
+        KVTOOL::KvPlayerPrefs::SetInt(kIndexKey, accepted);  // written and flushed at once
+        KVTOOL::TJ::Self_Game_Mode(accepted);
     }
 }
 

@@ -57,8 +57,6 @@ public:
     void CallbackShowOff();
     bool Closing() const { return closing_; }
 
-    // The mode's name in the statistics event ("女", "男", ...; empty for an unknown index).
-    static std::string ModeName(int index);
     static std::string WarningText(int language);
 
 private:

@@ -2,7 +2,6 @@
 
 #include "app/LayoutKit.h"
 #include "app/LocalisedText.h"
-#include "app/PublisherMoments.h"
 #include "app/StartUI.h"
 #include "dialogs/InfoTexts.h"
 #include "engine/core/Scene.h"
@@ -17,6 +16,7 @@
 #include "publisher/tool/FPS.h"
 #include "publisher/tool/KvUIManager.h"
 #include "publisher/tool/Toggle.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace scenes {
 
@@ -66,8 +66,6 @@ KVTOOL::ExitPanel* BuildExitPanel(GameObject* root) {
     exit->ButExit = ImageButton(window, "ButExit", {-120, -120}, {200, 90}, ui::kOk);
     exit->ButContinue = ImageButton(window, "ButContinue", {120, -120}, {200, 90}, ui::kCancel);
     exit->ButClose = ImageButton(window, "ButClose", {250, 160}, {80, 80}, ui::kClose);
-    exit->onShown = [] { pelora::publisher::SetBottomNativeAd(true); };
-    exit->onHidden = [] { pelora::publisher::SetBottomNativeAd(false); };
     return exit;
 }
 
@@ -108,10 +106,28 @@ void BuildManager(GameObject& root) {
     BuildFps(&root);
 }
 
+// The native-advert panel: empty layout elements (the publisher draws into their rectangles, the game draws
+// nothing there). "load_msg" runs along an edge of the screen, below everything the windows show; the video
+// of the main menu sits in the room right of the play button.
+void BuildNativeAdPanel(GameObject& root) {
+    root.SetSize(720, 1280);
+    auto* panel = root.AddComponent<KVTOOL::YuansHTPanel>();
+    auto yuans = [panel](KVTOOL::YUANSTYPE type) -> GameObject*& {
+        return panel->Yuans[static_cast<size_t>(type)];
+    };
+    yuans(KVTOOL::YUANSTYPE::UP) = kit::Object(&root, "Yuans.UP", {0, 590}, {720, 100});
+    yuans(KVTOOL::YUANSTYPE::DOWN) = kit::Object(&root, "Yuans.DOWN", {0, -590}, {720, 100});
+    yuans(KVTOOL::YUANSTYPE::LEFT) = kit::Object(&root, "Yuans.LEFT", {-310, 0}, {100, 1000});
+    yuans(KVTOOL::YUANSTYPE::RIGHT) = kit::Object(&root, "Yuans.RIGHT", {310, 0}, {100, 1000});
+    panel->Ht = {kit::Object(&root, "Ht0", {210, -370}, {260, 260})};
+    panel->htType = 0;
+}
+
 }  // namespace
 
 void RegisterToolPanels() {
     engine::Prefabs::Register(pelora::StartUI::kManagerTemplate, BuildManager);
+    engine::Prefabs::Register(pelora::StartUI::kNativeAdTemplate, BuildNativeAdPanel);
 }
 
 }  // namespace scenes

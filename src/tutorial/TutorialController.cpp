@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "dialogs/ModalWindow.h"
 #include "engine/render/Graphic.h"
 #include "engine/resources/Resources.h"
-#include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 #include "tutorial/TutorialTexts.h"
 
@@ -24,13 +22,6 @@ void SetText(engine::Text* t, std::string_view text) {
     if (t) t->text = std::string(text);
 }
 
-// One second of real time after the window was enabled, if it is still shown, the "game_win" advert is
-// asked for. The task belongs to the window, so closing within the second ends it.
-engine::Task GameWinAfterOneSecond(TutorialController* tutorial) {
-    co_await engine::WaitForSecondsRealtime(1.0);
-    if (tutorial->IsShowAd) publisher::OpenAd("game_win");
-}
-
 }  // namespace
 
 void TutorialController::OnEnable() {
@@ -41,7 +32,7 @@ void TutorialController::OnEnable() {
     if (!bBeforeStart) ShowPage(iTutorialPage);
     Show(GO_Panel, true);
     IsShowAd = true;
-    StartCoroutine(GameWinAfterOneSecond(this));
+    gameWin_.Opened(*this, IsShowAd);
 }
 
 void TutorialController::Start() {

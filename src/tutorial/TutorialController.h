@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "publisher/tool/AdManager.h"
 
 namespace engine {
 class Image;
@@ -63,6 +64,7 @@ public:
 private:
     void PlayClick();
     bool closing_ = false;
+    KVTOOL::GameWinRule gameWin_;
 };
 
 }  // namespace pelora

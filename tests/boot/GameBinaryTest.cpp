@@ -23,7 +23,7 @@ struct GameRun {
 // Runs the game with arguments (already quoted), capturing standard output and error.
 GameRun RunGame(const std::string& args, const fs::path& dataDir) {
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PELORA_GAME_BINARY +
-                      "' --data-dir '" + dataDir.string() + "' " + args + " 2>&1";
+                      "' --time-endpoints none --data-dir '" + dataDir.string() + "' " + args + " 2>&1";
     GameRun r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -31,12 +31,29 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.assetDir, "/tmp/a");
     EXPECT_TRUE(o.dev);
+    EXPECT_FALSE(o.timeEndpoints) << "the pack's setting unless told";
+}
+
+TEST(Options, TimeEndpointsAreAListOfWebAddressesOrNone) {
+    EXPECT_EQ(Parse({"--time-endpoints", "none"}).timeEndpoints, std::vector<std::string>{});
+    EXPECT_EQ(Parse({"--time-endpoints", "http://127.0.0.1:8080/,https://a.example/t?x=1"}).timeEndpoints,
+              (std::vector<std::string>{"http://127.0.0.1:8080/", "https://a.example/t?x=1"}));
 }
 
 TEST(Options, BadInputIsRefusedWithAReason) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--fps", "0"},
-        {"--scene"},  {"--wat"},          {"--data-dir"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "3x"},
+        {"--fps", "0"},
+        {"--scene"},
+        {"--wat"},
+        {"--data-dir"},
+        {"--time-endpoints"},
+        {"--time-endpoints", ""},
+        {"--time-endpoints", "file:///etc/passwd"},
+        {"--time-endpoints", "https://a.example/,"},
+        {"--time-endpoints", "https://a.example/,,https://b.example/"},
     };
     for (auto args : cases) {
         args.insert(args.begin(), "pelora-story");

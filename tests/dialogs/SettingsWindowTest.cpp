@@ -1,7 +1,6 @@
 // The settings window through its real widgets in the game scene: the volume sliders, the language
 // drop-down and the labels, the vibration switch, the publisher's buttons, the contact line, the flush on
 // close and the advert moments; and the same window placed in the main menu.
-#include "app/GlobalObjects.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "boot/Player.h"
@@ -229,19 +228,9 @@ TEST_F(SettingsWindowTest, TheBackdropTakesEveryPress) {
     EXPECT_EQ(gc->iCategory, 3);
 }
 
-// The main menu places the same window through the same builder; while it is open there, the menu's video
-// advert is hidden.
-void MainMenuWithSettings(engine::Scene& scene) {
-    pelora::AddGlobalObjects(scene);
-    pelora::SoundsController* sounds = pelora::AddSoundsController(scene);
-    engine::GameObject* canvas = scene.CreateObject("Canvas", engine::RenderLayer::Overlay);
-    canvas->SetSize(720, 1280);
-    pelora::BuildSettingWindow(canvas, sounds, "Settings")->gameObject()->SetActive(false);
-}
-
+// The main menu places the same window; while it is open there, the menu's video advert is hidden.
 TEST_F(SettingsWindowTest, InTheMainMenuTheVideoAdvertIsHiddenWhileTheWindowIsOpen) {
     Boot();
-    H().Host().Engine().Scenes().Register("02.Main", MainMenuWithSettings);
     H().Host().Engine().Scenes().LoadScene("02.Main");
     H().Frames(3);
     H().Publisher().ClearCalls();

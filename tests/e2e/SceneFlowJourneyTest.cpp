@@ -18,7 +18,7 @@ struct GameRun {
 
 GameRun RunGame(const std::string& args) {
     const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
-                            PELORA_GAME_BINARY + "' " + args + " 2>&1";
+                            PELORA_GAME_BINARY + "' --time-endpoints none " + args + " 2>&1";
     GameRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

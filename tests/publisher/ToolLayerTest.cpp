@@ -38,13 +38,13 @@ HarnessOptions MainMenu(bool dev = false) {
 
 TEST(KvPlayerPrefs, TheFirstReadOfAMissingKeyCachesItsDefaultUntilAWrite) {
     GameHarness game(MainMenu());
-    EXPECT_EQ(KvPlayerPrefs::GetInt("FIRSTENTERGAME_AD", 5), 5);
-    EXPECT_EQ(KvPlayerPrefs::GetInt("FIRSTENTERGAME_AD", 7), 5) << "the cached default, not the new one";
+    EXPECT_EQ(KvPlayerPrefs::GetInt("RequestPermission", 5), 5);
+    EXPECT_EQ(KvPlayerPrefs::GetInt("RequestPermission", 7), 5) << "the cached default, not the new one";
     EXPECT_EQ(KvPlayerPrefs::GetStr("Nick", "a"), "a");
     EXPECT_EQ(KvPlayerPrefs::GetStr("Nick", "b"), "a");
-    KvPlayerPrefs::SetInt("FIRSTENTERGAME_AD", 1);
+    KvPlayerPrefs::SetInt("RequestPermission", 1);
     KvPlayerPrefs::SetStr("Nick", "c");
-    EXPECT_EQ(KvPlayerPrefs::GetInt("FIRSTENTERGAME_AD", 5), 1);
+    EXPECT_EQ(KvPlayerPrefs::GetInt("RequestPermission", 5), 1);
     EXPECT_EQ(KvPlayerPrefs::GetStr("Nick", "a"), "c");
 }
 

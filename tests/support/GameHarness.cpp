@@ -22,10 +22,14 @@ GameHarness::GameHarness(HarnessOptions options)
     platform_ = std::make_shared<engine::RecordingPlatform>(
         folders, options.dev ? engine::PlatformKind::Editor : engine::PlatformKind::Desktop);
     publisher_ = std::make_shared<Kv::RecordingPublisher>();
-    if (options.seedPrefs) {
+    if (options.seedPrefs || !options.firstLaunch) {
         // Written to the file first, as an earlier run of the game would have left them.
         engine::PrefsStore seed(dataPath_);
-        options.seedPrefs(seed);
+        if (!options.firstLaunch) {
+            for (const char* key : {"FIRSTENTERGAME_AD", "PLAQUESTART_AD"})
+                if (!seed.HasKey(key)) seed.SetInt(key, 1);
+        }
+        if (options.seedPrefs) options.seedPrefs(seed);
         seed.Save();
     }
     if (options.beforeBoot) options.beforeBoot();
@@ -40,6 +44,7 @@ GameHarness::GameHarness(HarnessOptions options)
     config.toolLayerOnDirectStart = options.toolLayer;
     config.platform = platform_;
     config.publisher = publisher_;
+    config.dateUrls = options.dateUrls;
     host_ = std::make_unique<boot::GameHost>(config);
     std::string error;
     if (!host_->Boot(error)) ADD_FAILURE() << "the game did not boot: " << error;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boot/GameHost.h"
 #include "boot/Player.h"
@@ -34,6 +35,12 @@ struct HarnessOptions {
     std::function<void(engine::PrefsStore&)> seedPrefs;
     // Runs after the seeding, just before the game boots: what happens to the disk between two runs.
     std::function<void()> beforeBoot;
+    // The store of a fresh install. Otherwise (the default) the game has been launched before: the adverts'
+    // first-launch hold-off is over, so interstitials are asked for at once (a store that already holds the
+    // hold-off's keys keeps them).
+    bool firstLaunch = false;
+    // The time endpoints the game asks; none by default, so no test reaches outside the machine.
+    std::vector<std::string> dateUrls;
 };
 
 class GameHarness {

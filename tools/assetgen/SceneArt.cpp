@@ -1,5 +1,6 @@
 // The pictures of the intro, the main menu and the loading screen: backgrounds, the intro animation, the
-// three titles, the main menu's own buttons and the loading bar; and the local debug record "CXDebug".
+// three titles, the main menu's own buttons and the loading bar; the local debug record "CXDebug" and the
+// time endpoints "Config/NetTime".
 #include <array>
 #include <cmath>
 #include <string>
@@ -548,6 +549,13 @@ bool WriteSceneArt(const Pack& pack, const std::filesystem::path& out) {
     ok &= WriteLoading(pack, out);
     // The local debug record of development runs (--dev): the debug menu is allowed there, test mode is not.
     ok &= WriteText(out / "CXDebug.json", "{\"_IsMenu\": true, \"_IsPingce\": false}\n");
+    // The time endpoints whose "Date" header tells the game the true date (the game's own defaults).
+    ok &= WriteText(out / "Config/NetTime.json",
+                    "{\"dateUrls\": [\n"
+                    "  \"https://www.google.com/generate_204\",\n"
+                    "  \"https://www.cloudflare.com/cdn-cgi/trace\",\n"
+                    "  \"https://detectportal.firefox.com/success.txt\"\n"
+                    "]}\n");
     return ok;
 }
 

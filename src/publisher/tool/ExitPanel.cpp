@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "publisher/Kv.h"
 #include "publisher/tool/KvUIManager.h"
+#include "publisher/tool/YuansHTPanel.h"
 
 namespace KVTOOL {
 
@@ -16,14 +17,20 @@ void ExitPanel::Start() {
 void ExitPanel::Show(std::any data) {
     const bool wasShown = _isEnable;
     UIBase::Show(std::move(data));
-    if (_isEnable && !wasShown && onShown) onShown();
+    if (_isEnable && !wasShown) {
+        YuansHTPanel::SetYuans(true, YUANSTYPE::DOWN);
+        YuansHTPanel::SetHTState(false);
+    }
 }
 
 void ExitPanel::Hide() {
     const bool wasShown = _isEnable;
     UIBase::Hide();
-    // Only a panel that was up has an advert to take down.
-    if (!_isEnable && wasShown && onHidden) onHidden();
+    // Only a panel that was up has adverts to take back: a hide request is withdrawn once per show.
+    if (!_isEnable && wasShown) {
+        YuansHTPanel::SetYuans(false, YUANSTYPE::DOWN);
+        YuansHTPanel::SetHTState(true);
+    }
 }
 
 void ExitPanel::OnExit() {

@@ -7,9 +7,11 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "publisher/Kv.h"
+#include "publisher/tool/AdManager.h"
 #include "publisher/tool/CallActivity.h"
 #include "publisher/tool/ExitPanel.h"
 #include "publisher/tool/GameLog.h"
+#include "publisher/tool/TJ.h"
 #include "publisher/tool/UIBase.h"
 
 namespace KVTOOL {
@@ -29,9 +31,9 @@ void KvUIManager::Awake() {
 }
 
 void KvUIManager::Start() {
-    Kv::TjManager::Instance().TJCustomEvent("app_home_show");
+    TJ::App_home_show();
     StartCoroutine(AskForTestMode());
-    Kv::ADManager::Instance().OpenAd("banner");
+    AdManager::Instance().OpenAd("banner");
 }
 
 engine::Task KvUIManager::AskForTestMode() {
@@ -60,7 +62,7 @@ void KvUIManager::OnBackKey() {
     }
     if (_isQuit) return;
     engine::PlayerPrefs::Save();
-    Kv::ADManager::Instance().OpenAd("exit_game", [](bool) {});
+    AdManager::Instance().OpenAd("exit_game");
     // Without an exit panel nothing would ever clear the flag again, and the back key would be dead for the
     // rest of the run.
     if (Show<ExitPanel>())

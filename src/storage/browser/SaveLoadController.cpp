@@ -3,7 +3,6 @@
 
 #include <charconv>
 
-#include "app/PublisherMoments.h"
 #include "app/Singleton.h"
 #include "app/SoundsController.h"
 #include "app/WindowNames.h"
@@ -12,11 +11,10 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphic.h"
-#include "engine/tasks/Task.h"
 #include "engine/ui/InputField.h"
+#include "publisher/tool/TJ.h"
 #include "storage/browser/SaveSlots.h"
 #include "storage/browser/StoreFeedback.h"
-#include "storage/browser/WorksEvent.h"
 #include "storage/editor/CurrentSlot.h"
 #include "storage/editor/RecordEditor.h"
 #include "storage/record/SaveDataCodec.h"
@@ -28,12 +26,6 @@ namespace {
 
 int Language() {
     return Singleton::instance ? Singleton::instance->GetLanguage() : 0;
-}
-
-// One second of real time after the panel was shown, if it still is, the "game_win" advert is asked for.
-engine::Task GameWinAfterOneSecond(SaveLoadController* panel) {
-    co_await engine::WaitForSecondsRealtime(1.0);
-    if (panel->IsShowAd) publisher::OpenAd("game_win");
 }
 
 }  // namespace
@@ -79,7 +71,7 @@ void SaveLoadController::StartUp() {
 
 void SaveLoadController::OnEnable() {
     IsShowAd = true;
-    StartCoroutine(GameWinAfterOneSecond(this));
+    gameWin_.Opened(*this, IsShowAd);
     // A language changed since the last opening shows up in the name and the hints.
     if (Txt_Title) Txt_Title->text = window_names::kSaveLoad.For(Language());
     if (bTitleHintSet) SetTitleHints();
@@ -202,7 +194,7 @@ void SaveLoadController::RedrawSlot(int slot) {
 
 void SaveLoadController::OnClickSave(int position) {
     PlayClick();
-    publisher::SelfGameWorks(0);
+    KVTOOL::TJ::Self_Game_Works(0);
     if (position < 0 || position > 2) return;
     EnsureStarted();
     iCurrentIndex = SlotAt(position);
@@ -238,7 +230,7 @@ void SaveLoadController::SaveSettled(int slot, const engine::PrefsStatus& status
 
 void SaveLoadController::OnClickLoad(int position) {
     PlayClick();
-    publisher::SelfGameWorks(1);
+    KVTOOL::TJ::Self_Game_Works(1);
     if (position < 0 || position > 2) return;
     EnsureStarted();
     iCurrentIndex = SlotAt(position);

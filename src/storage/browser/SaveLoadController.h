@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Sprite.h"
+#include "publisher/tool/AdManager.h"
 #include "storage/record/SaveData.h"
 
 namespace engine {
@@ -114,6 +115,7 @@ private:
 
     std::array<SlotLook, 3> looks_{};
     bool startedUp_ = false;
+    KVTOOL::GameWinRule gameWin_;
 };
 
 // Parses a page number typed into the page field: an optional sign and decimal digits, nothing else.

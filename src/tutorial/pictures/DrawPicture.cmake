@@ -7,7 +7,8 @@ set(data ${WORK}/${page}-data)
 file(REMOVE_RECURSE ${data} ${WORK}/${page}.png)
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
-  COMMAND ${GAME} --headless --scene 04.Game --assets ${ASSETS} --data-dir ${data} --script ${SCRIPT}
+  COMMAND ${GAME} --headless --scene 04.Game --assets ${ASSETS} --data-dir ${data} --time-endpoints none
+          --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE log
