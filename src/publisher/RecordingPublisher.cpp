@@ -53,6 +53,12 @@ size_t RecordingPublisher::Count(std::string_view name) const {
                                              [&](const PublisherCall& call) { return call.name == name; }));
 }
 
+size_t RecordingPublisher::Count(std::string_view name, std::string_view firstArgument) const {
+    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const PublisherCall& c) {
+        return c.name == name && !c.args.empty() && c.args[0] == firstArgument;
+    }));
+}
+
 void RecordingPublisher::OpenAd(std::string_view placement, AdCallback onComplete, AdCallback onStart) {
     Record("OpenAd", {std::string(placement)}, static_cast<bool>(onComplete));
     if (onStart) onStart(true);

@@ -36,6 +36,8 @@ public:
     const std::vector<PublisherCall>& Calls() const { return calls_; }
     std::vector<std::string> Names() const;
     size_t Count(std::string_view name) const;
+    // Calls of one operation whose first argument (the placement, the event id) is `firstArgument`.
+    size_t Count(std::string_view name, std::string_view firstArgument) const;
     void ClearCalls() { calls_.clear(); }
 
     void OpenAd(std::string_view placement, AdCallback onComplete, AdCallback onStart) override;

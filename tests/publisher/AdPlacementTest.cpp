@@ -30,13 +30,6 @@ HarnessOptions Options(const std::string& scene) {
     return o;
 }
 
-size_t CallsFor(GameHarness& game, const std::string& operation, const std::string& placement) {
-    size_t n = 0;
-    for (const auto& call : game.Publisher().Calls())
-        if (call.name == operation && !call.args.empty() && call.args[0] == placement) ++n;
-    return n;
-}
-
 int OnDisk(GameHarness& game, const std::string& key) {
     engine::PrefsStore store(game.DataDir());
     return store.GetInt(key, -1);
@@ -69,7 +62,8 @@ TEST(HoldOff, TheFirstLaunchHoldsInterstitialsBackForThirtySecondsOfRealTimeButN
     o.firstLaunch = true;
     GameHarness game(o);
     game.Frames(2);
-    EXPECT_EQ(CallsFor(game, "OpenAd", "banner"), 1u) << "the banner is asked for during the hold-off";
+    EXPECT_EQ(game.Publisher().Count("OpenAd", "banner"), 1u)
+        << "the banner is asked for during the hold-off";
     EXPECT_EQ(OnDisk(game, "FIRSTENTERGAME_AD"), 1);
     EXPECT_EQ(OnDisk(game, "PLAQUESTART_AD"), -1);
 
@@ -83,7 +77,7 @@ TEST(HoldOff, TheFirstLaunchHoldsInterstitialsBackForThirtySecondsOfRealTimeButN
     game.Seconds(1.1);
     EXPECT_EQ(OnDisk(game, "PLAQUESTART_AD"), 1);
     AdManager::Instance().OpenAd("level_win");
-    EXPECT_EQ(CallsFor(game, "OpenAd", "level_win"), 1u);
+    EXPECT_EQ(game.Publisher().Count("OpenAd", "level_win"), 1u);
 }
 
 TEST(HoldOff, QuittingWithinTheThirtySecondsLeavesTheHoldOn) {
@@ -109,7 +103,7 @@ TEST(HoldOff, TheNextLaunchLetsInterstitialsThroughAtOnce) {
     game.Frames(1);
     EXPECT_EQ(OnDisk(game, "PLAQUESTART_AD"), 1);
     AdManager::Instance().OpenAd("level_win");
-    EXPECT_EQ(CallsFor(game, "OpenAd", "level_win"), 1u);
+    EXPECT_EQ(game.Publisher().Count("OpenAd", "level_win"), 1u);
 }
 
 // --- logging and the debug switch ---
@@ -160,7 +154,7 @@ class GameWinTest : public ::testing::Test {
 protected:
     GameHarness game_{Options("04.Game")};
     pelora::InfoController& Info() { return *pelora::GameController::Instance->Info(); }
-    size_t GameWins() { return CallsFor(game_, "OpenAd", "game_win"); }
+    size_t GameWins() { return game_.Publisher().Count("OpenAd", "game_win"); }
     // A message opened and closed with its OK button after `seconds`, then left to finish closing.
     void QuickMessage(double seconds) {
         Info().LoadEmpty();
@@ -210,11 +204,11 @@ TEST(LevelWin, TheSameTabTwiceRequestsOneAndSwitchingBackAndForthRequestsEachTim
     game.Frames(2);
     game.Press("Img_Category3");
     game.Press("Img_Category3");
-    EXPECT_EQ(CallsFor(game, "OpenAd", "level_win"), 1u);
+    EXPECT_EQ(game.Publisher().Count("OpenAd", "level_win"), 1u);
     game.Press("Img_Category0");
     game.Press("Img_Category3");
     game.Press("Img_Category0");
-    EXPECT_EQ(CallsFor(game, "OpenAd", "level_win"), 4u);
+    EXPECT_EQ(game.Publisher().Count("OpenAd", "level_win"), 4u);
 }
 
 // --- the bottom native advert ---
@@ -226,14 +220,14 @@ TEST(NativeAd, OpensOnceForTwoOpensAndOneCloseClosesIt) {
     game.Publisher().ClearCalls();
     YuansHTPanel::SetYuans(true, YUANSTYPE::DOWN);
     YuansHTPanel::SetYuans(true, YUANSTYPE::DOWN);
-    EXPECT_EQ(CallsFor(game, "OpenYsAd", "load_msg"), 1u);
+    EXPECT_EQ(game.Publisher().Count("OpenYsAd", "load_msg"), 1u);
     ASSERT_EQ(game.Publisher().Calls().size(), 1u);
     // Drawn along the bottom of the screen, in screen pixels from the top-left corner.
     EXPECT_EQ(game.Publisher().Calls()[0].args.at(1), "0,1180,720,100");
     EXPECT_TRUE(game.Log().Contains("[KVTOOL] 打开原生广告"));
     YuansHTPanel::SetYuans(false, YUANSTYPE::DOWN);
     YuansHTPanel::SetYuans(false, YUANSTYPE::DOWN);
-    EXPECT_EQ(CallsFor(game, "CloseAd", "load_msg"), 1u);
+    EXPECT_EQ(game.Publisher().Count("CloseAd", "load_msg"), 1u);
     EXPECT_TRUE(game.Log().Contains("[KVTOOL] 关闭原生广告"));
 }
 
@@ -245,27 +239,27 @@ TEST(NativeAd, MonoYuansFollowsItsElementAndOpenIsHTWaitsOneAndAHalfSecondsOfGam
     engine::GameObject* marker = scene->CreateObject("Marker");
     marker->AddComponent<KVTOOL::MonoYuans>();
     game.Frames(1);
-    EXPECT_EQ(CallsFor(game, "OpenYsAd", "load_msg"), 1u);
+    EXPECT_EQ(game.Publisher().Count("OpenYsAd", "load_msg"), 1u);
     engine::Destroy(marker);
     game.Frames(1);
-    EXPECT_EQ(CallsFor(game, "CloseAd", "load_msg"), 1u);
+    EXPECT_EQ(game.Publisher().Count("CloseAd", "load_msg"), 1u);
 
     engine::GameObject* video = scene->CreateObject("Video");
     video->SetSize(200, 100);
     video->SetLocalPosition(0, 0);
     video->AddComponent<KVTOOL::OpenIsHT>();
     game.Seconds(1.4);
-    EXPECT_EQ(CallsFor(game, "OpenYsAdWhenReady", "mini_video"), 0u);
+    EXPECT_EQ(game.Publisher().Count("OpenYsAdWhenReady", "mini_video"), 0u);
     game.Seconds(0.2);
-    ASSERT_EQ(CallsFor(game, "OpenYsAdWhenReady", "mini_video"), 1u);
+    ASSERT_EQ(game.Publisher().Count("OpenYsAdWhenReady", "mini_video"), 1u);
     EXPECT_EQ(game.Publisher().Calls().back().args.at(1), "260,590,200,100") << "its own rectangle";
     video->SetActive(false);
-    EXPECT_EQ(CallsFor(game, "CloseAd", "mini_video"), 1u);
+    EXPECT_EQ(game.Publisher().Count("CloseAd", "mini_video"), 1u);
     video->SetActive(true);
     game.Seconds(1);
     video->SetActive(false);  // within the 1.5 seconds: nothing is asked
     game.Seconds(1);
-    EXPECT_EQ(CallsFor(game, "OpenYsAdWhenReady", "mini_video"), 1u);
+    EXPECT_EQ(game.Publisher().Count("OpenYsAdWhenReady", "mini_video"), 1u);
 }
 
 // --- the main menu's video advert ---
@@ -278,10 +272,11 @@ TEST(HideRequests, AWithdrawalWithNoRequestOpenKeepsTheCountAtNone) {
     YuansHTPanel::SetHTState(true);
     EXPECT_EQ(YuansHTPanel::htNumber(), 0);
     EXPECT_TRUE(YuansHTPanel::HTState());
-    EXPECT_EQ(CallsFor(game, "OpenYsAdWhenReady", "mini_video"), 1u) << "shown again, nothing counted";
+    EXPECT_EQ(game.Publisher().Count("OpenYsAdWhenReady", "mini_video"), 1u)
+        << "shown again, nothing counted";
     YuansHTPanel::SetHTState(false);
     EXPECT_EQ(YuansHTPanel::htNumber(), 1);
-    EXPECT_EQ(CallsFor(game, "CloseAd", "mini_video"), 1u);
+    EXPECT_EQ(game.Publisher().Count("CloseAd", "mini_video"), 1u);
 }
 
 TEST(HideRequests, TheVideoShowsInTheMainMenuAndIsGoneFromTheLoadingScreenOn) {

@@ -33,15 +33,8 @@ HarnessOptions InScene(const std::string& scene, bool dev = false) {
     return o;
 }
 
-size_t CallsFor(GameHarness& game, const std::string& operation, const std::string& placement) {
-    size_t n = 0;
-    for (const auto& call : game.Publisher().Calls())
-        if (call.name == operation && !call.args.empty() && call.args[0] == placement) ++n;
-    return n;
-}
-
 size_t AdsAskedFor(GameHarness& game, const std::string& placement) {
-    return CallsFor(game, "OpenAd", placement);
+    return game.Publisher().Count("OpenAd", placement);
 }
 
 struct NeverRegistered : KVTOOL::UIBase {};
@@ -164,7 +157,8 @@ TEST(BackKey, OpensTheExitPanelOnceUntilContinueOrCloseDismissIt) {
         game.Player().Key("Escape");
         EXPECT_TRUE(game.Shown("ExitPanel"));
         EXPECT_EQ(AdsAskedFor(game, "exit_game"), 3u);
-        EXPECT_EQ(CallsFor(game, "CloseAd", "load_msg"), 2u) << "each dismissal takes the native advert down";
+        EXPECT_EQ(game.Publisher().Count("CloseAd", "load_msg"), 2u)
+            << "each dismissal takes the native advert down";
 
         EXPECT_EQ(game.Publisher().Count("ApplicationExit"), 0u);
         game.Press("ButExit");

@@ -26,10 +26,7 @@ void WindowTest::TearDown() {
 }
 
 size_t WindowTest::PublisherCalls(const std::string& name, const std::string& argument) {
-    size_t n = 0;
-    for (const auto& call : H().Publisher().Calls())
-        if (call.name == name && (argument.empty() || (!call.args.empty() && call.args[0] == argument))) ++n;
-    return n;
+    return argument.empty() ? H().Publisher().Count(name) : H().Publisher().Count(name, argument);
 }
 
 namespace {
