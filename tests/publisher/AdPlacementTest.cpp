@@ -14,6 +14,7 @@
 #include "publisher/tool/NativeAdElements.h"
 #include "publisher/tool/YuansHTPanel.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using KVTOOL::AdManager;
 using KVTOOL::YuansHTPanel;
@@ -80,30 +81,24 @@ TEST(HoldOff, TheFirstLaunchHoldsInterstitialsBackForThirtySecondsOfRealTimeButN
     EXPECT_EQ(game.Publisher().Count("OpenAd", "level_win"), 1u);
 }
 
-TEST(HoldOff, QuittingWithinTheThirtySecondsLeavesTheHoldOn) {
+TEST(HoldOff, QuittingWithinTheThirtySecondsHoldsOnUntilTheNextLaunchLetsThemThroughAtOnce) {
+    testing_support::TempDir data("pelora-holdoff");
     HarnessOptions o = Options("01.Intro");
     o.firstLaunch = true;
-    GameHarness game(o);
-    game.Seconds(10);
-    game.EndGame();
-    engine::PrefsStore store(game.DataDir());
-    EXPECT_EQ(store.GetInt("FIRSTENTERGAME_AD", -1), 1);
-    EXPECT_EQ(store.GetInt("PLAQUESTART_AD", 0), 0) << "the next launch lets interstitials through";
-}
-
-TEST(HoldOff, TheNextLaunchLetsInterstitialsThroughAtOnce) {
-    HarnessOptions o = Options("01.Intro");
-    o.firstLaunch = true;  // as the launch above left the store
-    o.seedPrefs = [](engine::PrefsStore& store) {
-        store.SetInt("Tutorial", 0);
-        store.SetInt("FIRSTENTERGAME_AD", 1);
-        store.SetInt("PLAQUESTART_AD", 0);
-    };
-    GameHarness game(o);
-    game.Frames(1);
-    EXPECT_EQ(OnDisk(game, "PLAQUESTART_AD"), 1);
+    o.dataDir = data.Path();
+    {
+        GameHarness first(o);
+        first.Seconds(10);
+        first.EndGame();
+        engine::PrefsStore store(data.Path());
+        EXPECT_EQ(store.GetInt("FIRSTENTERGAME_AD", -1), 1);
+        EXPECT_EQ(store.GetInt("PLAQUESTART_AD", 0), 0);
+    }
+    GameHarness next(o);
+    next.Frames(1);
+    EXPECT_EQ(OnDisk(next, "PLAQUESTART_AD"), 1);
     AdManager::Instance().OpenAd("level_win");
-    EXPECT_EQ(game.Publisher().Count("OpenAd", "level_win"), 1u);
+    EXPECT_EQ(next.Publisher().Count("OpenAd", "level_win"), 1u);
 }
 
 // --- logging and the debug switch ---
