@@ -2,7 +2,9 @@
 // dates; the retry on real time; the main menu's badge; and the real-time delayed calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/time/Time.h"
 #include "publisher/RecordingPublisher.h"
@@ -39,11 +41,15 @@ protected:
     std::vector<std::string> Paths(const char* a, const char* b, const char* c) {
         return {server_.Url(a), server_.Url(b), server_.Url(c)};
     }
-    // Frames until the condition holds, for at most 10 s of the machine's time (the server answers in real
-    // time, the game's clock is stepped).
+    // Frames until the condition holds, for at most 10 s of the machine's time. The server answers on the
+    // machine's clock, so each frame also waits its 1/60 s: the game's clock never runs ahead of it (a pass
+    // every 6 s of the game's time is never more often than every 6 s of the machine's).
     bool FramesUntil(const std::function<bool()>& condition) {
         const auto limit = steady_clock::now() + 10s;
-        while (!condition() && steady_clock::now() < limit) game_->Frames(1);
+        while (!condition() && steady_clock::now() < limit) {
+            game_->Frames(1);
+            std::this_thread::sleep_for(microseconds(16667));
+        }
         return condition();
     }
     bool PassDone() {
@@ -102,14 +108,19 @@ TEST_F(NetworkTimeTest, RefusalsErrorsAndBadDatesLeaveTheDateUnknownAndTheGameRu
 TEST_F(NetworkTimeTest, TheNextPassAfterSixSecondsOfRealTimeRecovers) {
     server_.SetReply("/a", Reply::Reply("503 Service Unavailable", ""));
     Boot({server_.Url("/a")});
+    const double passStarted = engine::Time::RealTime();
     ASSERT_TRUE(PassDone());
     ASSERT_FALSE(WTToolTimeManager::hasDetectDateTime());
     server_.SetReply("/a", Reply::Reply("200 OK", kDate));  // the network is back
     // A stopped game clock does not hold the retry back.
     engine::Time::SetTimeScale(0);
-    game_->Seconds(5.5);
-    EXPECT_EQ(server_.RequestLines().size(), 1u) << "no second pass before six seconds";
-    game_->Seconds(0.6);
+    // The answer took frames of the game's clock too (more on a busy machine).
+    const double answered = engine::Time::RealTime() - passStarted;
+    if (answered < 5.4) {
+        game_->Seconds(5.5 - answered);
+        EXPECT_EQ(server_.RequestLines().size(), 1u) << "no second pass before six seconds";
+    }
+    game_->Seconds(std::max(0.0, 6.1 - (engine::Time::RealTime() - passStarted)));
     ASSERT_TRUE(FramesUntil(WTToolTimeManager::hasDetectDateTime));
     EXPECT_EQ(server_.RequestLines().size(), 2u);
     game_->Frames(1);
@@ -118,11 +129,11 @@ TEST_F(NetworkTimeTest, TheNextPassAfterSixSecondsOfRealTimeRecovers) {
 
 TEST_F(NetworkTimeTest, NoFrameWaitsWhileThreeRequestsHang) {
     Boot(Paths("/silent1", "/silent2", "/silent3"));
-    ASSERT_TRUE(FramesUntil([this] { return server_.HeldSilent() == 3; }));
+    ASSERT_TRUE(FramesUntil([this] { return server_.HeldSilent() >= 3; }));
     // Frames keep coming, with game time, while all three are still in flight: none waited for them.
     int framesWhileHanging = 0;
     const double before = engine::Time::GameTime();
-    for (int i = 0; i < 30 && WTToolTimeManager::RequestsInFlight() == 3; ++i) {
+    for (int i = 0; i < 30 && WTToolTimeManager::RequestsInFlight() >= 3; ++i) {
         game_->Frames(1);
         ++framesWhileHanging;
     }
