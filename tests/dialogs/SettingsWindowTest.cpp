@@ -2,10 +2,8 @@
 // drop-down and the labels, the vibration switch, the publisher's buttons, the contact line, the flush on
 // close and the advert moments; and the same window placed in the main menu.
 #include "app/Singleton.h"
-#include "app/SoundsController.h"
 #include "boot/Player.h"
 #include "dialogs/SettingController.h"
-#include "dialogs/SettingWindow.h"
 #include "editor/GameController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
