@@ -519,6 +519,13 @@ void Compositor::Compose(PixelTarget target, const std::vector<DrawOp>& ops) {
     std::vector<const TextureData*> undecoded;
     for (const DrawOp& op : ops)
         if (op.picture && !op.picture->Decoded()) undecoded.push_back(op.picture);
+    // The largest first: the caller takes it at once, while helpers are still waking, and nobody waits at the
+    // end for a big one started last.
+    std::sort(undecoded.begin(), undecoded.end(), [](const TextureData* a, const TextureData* b) {
+        const int64_t sa = int64_t(a->Width()) * a->Height(), sb = int64_t(b->Width()) * b->Height();
+        return sa != sb ? sa > sb : std::less<const TextureData*>()(a, b);
+    });
+    undecoded.erase(std::unique(undecoded.begin(), undecoded.end()), undecoded.end());
     pool_->Run(static_cast<int>(undecoded.size()),
                [&](int i, int) { undecoded[static_cast<size_t>(i)]->Decode(); });
 
