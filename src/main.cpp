@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     config.dataDir = options.dataDir;
     config.dev = options.dev;
     config.startScene = options.scene;
-    config.dateUrls = options.timeEndpoints;
+    config.dateUrls = options.timeEndpoints;  // without the option: the pack's setting
     boot::GameHost host(config);
     std::string error;
     if (!host.Boot(error)) {

@@ -33,8 +33,10 @@ struct HostConfig {
     // (the adverts' hold-off, the panel manager, the time service): the back key and the debug panel work in
     // every scene. Tests of one scene turn it off; the native-advert panel is made either way.
     bool toolLayerOnDirectStart = true;
-    // The time endpoints; unset: the game's setting in the asset pack. An empty list sends no request.
-    std::optional<std::vector<std::string>> dateUrls;
+    // The time endpoints. An empty list (the default) sends no request, so a program that boots the game for
+    // a test or a measurement never reaches the network unless it names addresses; unset: the game's setting
+    // in the asset pack (the game binary without --time-endpoints).
+    std::optional<std::vector<std::string>> dateUrls = std::vector<std::string>{};
     // Test doubles; when unset the desktop implementations are used.
     std::shared_ptr<engine::Platform> platform;
     std::shared_ptr<Kv::PublisherBackend> publisher;

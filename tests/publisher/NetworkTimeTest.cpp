@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Services.h"
 #include "engine/time/Time.h"
 #include "publisher/RecordingPublisher.h"
 #include "publisher/tool/TimeEndpoints.h"
@@ -154,6 +155,11 @@ TEST_F(NetworkTimeTest, WithTheDebugMenuAllowedTheDateCountsAsKnownAndNothingIsA
 }
 
 // --- the setting ---
+
+TEST(TimeEndpoints, NoneAreAskedUntilTheHostNamesThem) {
+    engine::Services::Get().Reset();
+    EXPECT_TRUE(WTToolTimeManager::dateUrls().empty()) << "the built-in list is on the internet";
+}
 
 TEST(TimeEndpoints, ThePacksSettingIsTheBuiltInListAndBadSettingsAreRefused) {
     HarnessOptions o;

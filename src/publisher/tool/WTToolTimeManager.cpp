@@ -8,7 +8,6 @@
 #include "engine/net/WebClient.h"
 #include "engine/time/Time.h"
 #include "publisher/tool/CallActivity.h"
-#include "publisher/tool/TimeEndpoints.h"
 
 namespace KVTOOL {
 namespace {
@@ -20,7 +19,7 @@ struct NetTime {
     bool detected = false;       // a trusted date is known
     bool detectedKnown = false;  // `detected` has been given its start value
     Clock::time_point start = Clock::now();
-    std::vector<std::string> urls = TimeEndpoints::Defaults();
+    std::vector<std::string> urls;  // none until the host names them
     int inFlight = 0;
     engine::Handle<WTToolTimeManager> service;
 };

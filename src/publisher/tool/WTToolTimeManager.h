@@ -36,7 +36,8 @@ public:
     static bool hasDetectDateTime();
     // The local time when the service's state was first used, then the network's date once one answered.
     static std::chrono::system_clock::time_point datetimeStart();
-    // The time endpoints, asked in this order (the host sets them from the game's setting at boot).
+    // The time endpoints, asked in this order: none until the host sets them at boot (from the game's
+    // setting, or the addresses it was given).
     static const std::vector<std::string>& dateUrls();
     static void SetDateUrls(std::vector<std::string> urls);
     // Time requests sent and not yet answered.
