@@ -14,8 +14,10 @@ void EditHistory::Drop(HistoryEntry& entry) {
     entry.index = 0;
 }
 
-void EditHistory::RecordSlot(HistoryEntry& entry, int row, const engine::GameObject& object, bool draggable) {
+void EditHistory::RecordSlot(HistoryEntry& entry, items::ItemCategory category, int row,
+                             const engine::GameObject& object, bool draggable) {
     entry.present = true;
+    entry.category = category;
     entry.index = row;
     entry.mirror = static_cast<int>(object.LocalScale().x) != 1;
     if (draggable) entry.position = object.LocalPosition();

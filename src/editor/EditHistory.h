@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "items/ItemCategory.h"
 
 namespace engine {
 class GameObject;
@@ -14,6 +15,9 @@ namespace pelora {
 struct HistoryEntry {
     bool present = false;
     int index = 0;
+    // Slots: the category whose table holds the row. It is the open one, except for the pants object that two
+    // tabs dress: trousers worn while the skirts are open come back as trousers.
+    items::ItemCategory category = items::ItemCategory::Eyebrow;
     engine::Vec3 position{};  // recorded for the draggable slots only; left as it was for the others
     bool mirror = false;
 };
@@ -31,7 +35,8 @@ public:
     static void Drop(HistoryEntry& entry);
     // A slot's state: its table row, whether it is mirrored (horizontal scale, taken as an integer, other
     // than 1), and where it stands when the slot is draggable.
-    static void RecordSlot(HistoryEntry& entry, int row, const engine::GameObject& object, bool draggable);
+    static void RecordSlot(HistoryEntry& entry, items::ItemCategory category, int row,
+                           const engine::GameObject& object, bool draggable);
     static void RecordColour(HistoryEntry& entry, int colourIndex);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphic.h"
 #include "items/ItemCategory.h"
+#include "items/ItemCode.h"
 #include "items/UiSprites.h"
 
 namespace pelora {
@@ -29,10 +30,11 @@ void GameController::ClearRedo() {
 
 void GameController::RecordSlot(HistoryEntry& entry, engine::GameObject* object) {
     if (!object) return;
-    const ItemCategory c = Category();
+    const std::string shown = pictures::SpriteName(object);
+    const ItemCategory c = items::ShownItemCategory(Category(), shown);
     const auto& table = LD_Data[static_cast<size_t>(items::Index(c))];
-    const int row = static_cast<int>(table.RowOfSpriteName(pictures::SpriteName(object)));
-    EditHistory::RecordSlot(entry, row, *object, items::IsDraggableSlot(c));
+    const int row = static_cast<int>(table.RowOfSpriteName(shown));
+    EditHistory::RecordSlot(entry, c, row, *object, items::IsDraggableSlot(c));
     ShowHistoryButtons();
 }
 
@@ -67,11 +69,13 @@ void GameController::HistoryStep(HistoryEntry& from, HistoryEntry& to) {
     if (items::IsSingleSlot(c)) {
         bMirror = from.mirror;
         SetUISprite(GO_ButtonMirror, bMirror ? items::ui::kMirrorOn : items::ui::kMirrorOff);
-        MirrorFlags(f)[static_cast<size_t>(items::Index(c))] = bMirror;
+        // The item comes back from its own table (the open one, or the other tab of the pants object).
+        const ItemCategory restored =
+            items::InfoOf(from.category).slot == items::InfoOf(c).slot ? from.category : c;
         if (engine::GameObject* slot = figures[f].Slot(c)) {
             // A hidden slot records nothing: there is nothing to go back to.
             if (items::AlwaysWorn(c) || slot->ActiveSelf()) RecordSlot(to, slot);
-            SetItemObject(slot, from.index);
+            Dress(slot, from.index, {.fromMenu = true, .figure = f, .category = restored});
             if (items::IsDraggableSlot(c)) slot->SetLocalPosition(from.position);
         }
     }

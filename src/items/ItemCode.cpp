@@ -39,6 +39,13 @@ ItemCategory PantsCategory(std::string_view code) {
     return !code.empty() && code[0] == 'H' ? ItemCategory::Pants : ItemCategory::Pants2;
 }
 
+ItemCategory ShownItemCategory(ItemCategory open, std::string_view code) {
+    const auto named = CategoryOfCode(code);
+    const bool sameObject =
+        named && IsSingleSlot(*named) && IsSingleSlot(open) && InfoOf(*named).slot == InfoOf(open).slot;
+    return sameObject ? *named : open;
+}
+
 bool FaceAdormentAboveBody(std::string_view code) {
     return VariantAt(code) == 'D';
 }

@@ -30,6 +30,10 @@ std::string RowCodeOfSpriteName(std::string_view spriteName);
 
 // Pants codes: "H..." belongs to Pants (7), every other code to Pants2 (8).
 ItemCategory PantsCategory(std::string_view code);
+// The category whose table holds the item a slot object shows while `open` is the open category: the one the
+// code's letter names when it dresses the same object (trousers shown while the skirts are open), otherwise
+// `open`.
+ItemCategory ShownItemCategory(ItemCategory open, std::string_view code);
 
 // Face adornment: "D" at position 5 puts it right above the body, anything else right below the socks.
 bool FaceAdormentAboveBody(std::string_view code);

@@ -110,6 +110,33 @@ TEST_F(HistoryTest, UndoBringsBackTheMirrorSettingOfTheOldItem) {
     EXPECT_FALSE(Gc().bMirror);
 }
 
+// Trousers (H) and skirts (I) dress one pants object from two tabs: what was worn comes back from its own
+// table, mirrored as it was, whichever of the two tabs is open.
+TEST_F(HistoryTest, UndoOnThePantsObjectBringsBackWhatTheOtherTabDressed) {
+    struct Case {
+        int worn, tried;
+    };
+    for (const Case& c : {Case{7, 8}, Case{8, 7}}) {
+        SCOPED_TRACE("worn from tab " + std::to_string(c.worn) + ", tried from tab " + std::to_string(c.tried));
+        Boot();
+        H().Press("GO_ButtonMirror");
+        PickItem(c.worn, 2);
+        H().Press("GO_ButtonMirror");
+        PickItem(c.tried, 3);  // the other tab: the history starts afresh, then records what is worn
+        ASSERT_EQ(SpriteOf("GO_Pants0"), CodeOf(c.tried, 3));
+        Undo();
+        EXPECT_EQ(SpriteOf("GO_Pants0"), CodeOf(c.worn, 2));
+        EXPECT_EQ(H().Object("GO_Pants0").LocalScale().x, -1);
+        EXPECT_TRUE(Gc().GetMirror(0, c.worn));
+        Redo();
+        EXPECT_EQ(SpriteOf("GO_Pants0"), CodeOf(c.tried, 3));
+        EXPECT_EQ(H().Object("GO_Pants0").LocalScale().x, 1);
+        Undo();
+        EXPECT_EQ(SpriteOf("GO_Pants0"), CodeOf(c.worn, 2));
+        TearDown();
+    }
+}
+
 TEST_F(HistoryTest, ColourChoicesAreUndoneAndRedoneWithTheirTint) {
     Boot();
     Gc().OnClickCategory(23);

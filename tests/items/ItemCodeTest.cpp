@@ -98,6 +98,24 @@ TEST(ItemCode, PantsRule) {
     EXPECT_EQ(PantsCategory(""), ItemCategory::Pants2);
 }
 
+TEST(ItemCode, ShownItemCategoryIsTheOtherTabOnlyForTheSameObject) {
+    struct Case {
+        ItemCategory open;
+        const char* shown;
+        ItemCategory want;
+    } cases[] = {
+        {ItemCategory::Pants, "I0030", ItemCategory::Pants2},  // a skirt shown while trousers are open
+        {ItemCategory::Pants2, "H0021", ItemCategory::Pants},  // an animated frame of trousers
+        {ItemCategory::Pants, "H0030", ItemCategory::Pants},
+        {ItemCategory::Shirt, "H0030", ItemCategory::Shirt},  // another object's letter: the open tab
+        {ItemCategory::Shirt, "", ItemCategory::Shirt},       // nothing shown
+        {ItemCategory::HairFront, "F0010B", ItemCategory::HairFront},
+        {ItemCategory::Pants, "R0010", ItemCategory::Pants},  // a free item's letter
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownItemCategory(c.open, c.shown), c.want) << c.shown << " while " << Index(c.open);
+}
+
 TEST(ItemCode, ResourcePaths) {
     struct Case {
         std::string got, want;
