@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/CurrentPlatform.h"
 #include "engine/render/Graphic.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "items/ItemCategory.h"
 #include "items/UiSprites.h"
@@ -20,8 +21,11 @@ using items::ItemCategory;
 using pictures::Show;
 
 namespace {
+// Places a figure container at once; a swap still sliding it (halted while a window stops game time) would
+// otherwise carry on from there once the window has closed.
 void SetX(engine::GameObject* o, float x) {
     if (!o) return;
+    engine::Tweens::Kill(o);
     auto p = o->LocalPosition();
     o->SetLocalPosition({x, p.y, p.z});
 }

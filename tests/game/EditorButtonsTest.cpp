@@ -79,6 +79,39 @@ TEST_F(EditorButtonsTest, SwapMovesTheFiguresAndTheLeftButtonEditsTheFigureOnThe
     EXPECT_EQ(SpriteOf("GO_ButtonEditLeft"), "059");
 }
 
+// A reset that comes while the figures are still sliding (the game-mode window stops game time, and with it
+// the slide) leaves them where the reset put them: the slide does not carry on once the window has closed.
+TEST_F(EditorButtonsTest, AResetDuringTheSwapLeavesTheFiguresWhereTheResetPutsThem) {
+    struct Case {
+        int mode;
+        float left;
+        bool rightShown;
+    };
+    for (const Case& c : {Case{3, -130, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE("reset into mode " + std::to_string(c.mode));
+        Boot({.mode = 4});
+        H().Press("GO_ButtonChange");
+        H().Seconds(0.05);
+        H().Press("GO_ButtonGameMode");
+        H().Press("OnClickMode" + std::to_string(c.mode));
+        H().Press("OnClickAccept");
+        LetWindowClose();
+        H().Seconds(0.5);
+        // With one figure the reset leaves the swap flag as it is; only the places count.
+        if (c.rightShown) {
+            EXPECT_FALSE(Gc().bChanged);
+        }
+        EXPECT_FLOAT_EQ(H().Object("GO_GameObjectLeft").LocalPosition().x, c.left);
+        EXPECT_FLOAT_EQ(H().Object("GO_GameObjectLeftHairBack").LocalPosition().x, c.left);
+        EXPECT_EQ(H().Shown("GO_GameObjectRight"), c.rightShown);
+        if (c.rightShown) {
+            EXPECT_FLOAT_EQ(H().Object("GO_GameObjectRight").LocalPosition().x, 130.0f);
+            EXPECT_FLOAT_EQ(H().Object("GO_GameObjectRightHairBack").LocalPosition().x, 130.0f);
+        }
+        TearDown();
+    }
+}
+
 TEST_F(EditorButtonsTest, ClothesToggleIgnoresPressesWhileItMoves) {
     Boot();
     H().Press("GO_ButtonToggle");

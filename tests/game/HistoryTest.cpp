@@ -117,7 +117,8 @@ TEST_F(HistoryTest, UndoOnThePantsObjectBringsBackWhatTheOtherTabDressed) {
         int worn, tried;
     };
     for (const Case& c : {Case{7, 8}, Case{8, 7}}) {
-        SCOPED_TRACE("worn from tab " + std::to_string(c.worn) + ", tried from tab " + std::to_string(c.tried));
+        SCOPED_TRACE("worn from tab " + std::to_string(c.worn) + ", tried from tab " +
+                     std::to_string(c.tried));
         Boot();
         H().Press("GO_ButtonMirror");
         PickItem(c.worn, 2);
