@@ -366,6 +366,8 @@ private:
     void DressSpeechBubbleText(engine::GameObject* bubble, const items::Contents& textRow, float z);
     void ResetMenusToFirstCategory();
     void SelectTab(int c, bool selected);
+    // The layer button looks usable only on a tab with a layer choice.
+    void ShowLayerButtonFor(items::ItemCategory c);
     void SetClothesContent(int c);
     void PlayClick();
     void RequestShareScreenshot();

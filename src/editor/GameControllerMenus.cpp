@@ -63,6 +63,11 @@ void GameController::SetClothesContent(int c) {
     if (SR_Clothes && items::CategoryFromIndex(c)) SR_Clothes->content = GO_Category[static_cast<size_t>(c)];
 }
 
+void GameController::ShowLayerButtonFor(ItemCategory c) {
+    const bool layered = items::InfoOf(c).layer != items::LayerChoice::None;
+    SetUISprite(GO_ButtonLayer, layered ? ui::kLayerUsable : ui::kLayerNotUsable);
+}
+
 void GameController::CloseMenu() {
     Show(GO_MenuPanel, false);
     Show(GO_SubMenu, false);
@@ -83,8 +88,7 @@ void GameController::OnClickCategory(int c) {
     SelectTab(c, true);
     Show(GO_Category[static_cast<size_t>(c)], true);
     SetClothesContent(c);
-    const bool layered = items::InfoOf(*category).layer != items::LayerChoice::None;
-    SetUISprite(GO_ButtonLayer, layered ? ui::kLayerUsable : ui::kLayerNotUsable);
+    ShowLayerButtonFor(*category);
     ClearHistory();
 }
 

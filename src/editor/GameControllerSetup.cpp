@@ -126,6 +126,8 @@ void GameController::ResetMenusToFirstCategory() {
     SelectTab(0, true);
     Show(GO_Category[0], true);
     SetClothesContent(0);
+    // The first tab has no layer choice, after a reset and after a load alike.
+    ShowLayerButtonFor(ItemCategory::Eyebrow);
 }
 
 void GameController::Init() {
@@ -161,7 +163,6 @@ void GameController::Init() {
     ClearHistory();
     InitMultiItems();
     AdjustLayer();
-    SetUISprite(GO_ButtonLayer, ui::kLayerNotUsable);
     ApplyBackground(0);
     ApplyGameMode();
 }

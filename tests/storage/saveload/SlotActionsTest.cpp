@@ -72,9 +72,16 @@ TEST_F(SaveLoadTest, LoadRebuildsTheSavedSceneMakesTheSlotCurrentAndClosesThePan
     ASSERT_FALSE(H().Object("GO_Shirt0").ActiveSelf());
     ASSERT_TRUE(Gc().listPet.empty());
     engine::PlayerPrefs::SetInt("CurrentData", 0);
+    Gc().OnClickCategory(11);  // a tab with a layer choice: the layer button looks usable
+    ASSERT_EQ(SpriteOf("GO_ButtonLayer"), "054");
 
     OpenPanel();
     PressSlot("OnClickLoad", 1);
+    // The editor is back on the first tab, and the layer button says so.
+    EXPECT_EQ(Gc().iCategory, 0);
+    EXPECT_EQ(SpriteOf("Img_Category0"), "001");
+    EXPECT_EQ(SpriteOf("Img_Category11"), "022");
+    EXPECT_EQ(SpriteOf("GO_ButtonLayer"), "055");
     EXPECT_FALSE(H().Shown("GO_SaveLoad"));
     EXPECT_TRUE(H().Shown("GO_GameObjectLeft"));
     EXPECT_TRUE(H().Object("GO_Shirt0").ActiveSelf());
