@@ -110,6 +110,21 @@ TEST(LzwCompressor, WritesTheReferenceBytes) {
     for (int y = 0; y < 455; ++y)
         for (int x = 0; x < 256; ++x) gradient.push_back(static_cast<uint8_t>((x / 3 + y / 5) % 256));
     cases.push_back({"gradient", gradient});
+    // Flat stretches (where each code's last extension is tried first) and grain (where it is not) in turn,
+    // their borders anywhere; and long runs of four levels, whose table clears while that is on.
+    std::vector<uint8_t> flatAndGrain;
+    for (uint32_t k = 0; k < 60; ++k) {
+        flatAndGrain.insert(flatAndGrain.end(), 300 + k * 37, static_cast<uint8_t>(k * 13));
+        const std::vector<uint8_t> grain = RandomIndices(500 + k * 53, k);
+        flatAndGrain.insert(flatAndGrain.end(), grain.begin(), grain.end());
+    }
+    cases.push_back({"flat and grain in turn", flatAndGrain});
+    std::vector<uint8_t> fourLevelRuns;
+    const std::vector<uint8_t> lengths = RandomIndices(6000, 17, 64);
+    const std::vector<uint8_t> levels = RandomIndices(6000, 19, 4);
+    for (size_t k = 0; k < lengths.size(); ++k)
+        fourLevelRuns.insert(fourLevelRuns.end(), 1 + lengths[k], levels[k]);
+    cases.push_back({"runs of four levels", fourLevelRuns});
     // Short images of every length around the first width changes and the first clear.
     for (const size_t length : {2, 3, 255, 256, 257, 510, 511, 512, 513, 3838, 3839, 3840, 3841, 7681}) {
         cases.push_back(

@@ -3,15 +3,28 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace capture {
 
 namespace {
 
-// A slot holds (string key << 12 | code); keys are 20 bits (index << 12 | prefix code).
+// A slot holds (string key << 12 | code); keys are 20 bits (index << 12 | prefix code). At most 3838 strings
+// in 32768 slots: a string that is not there (most lookups in grain) rarely finds its first slot taken.
 constexpr uint32_t kEmptySlot = 0xFFFFFFFFu;
-constexpr int32_t kTableBits = 14;
+constexpr int32_t kTableBits = 15;
 constexpr uint32_t kTableSize = 1u << kTableBits;
+
+// The slot a string's search starts at: consecutive codes spread by the factor 5, the index in the top
+// bits. Cheap on purpose: in flat pictures nearly every index is one more lookup that waits for the last.
+inline uint32_t HomeSlot(uint32_t prefix, uint32_t index) {
+    return (prefix * 5 ^ index << (kTableBits - 8)) & (kTableSize - 1);
+}
+
+// Input is taken in stretches; a stretch that wrote fewer than one code per kFewCodes indices makes the
+// next one look at each code's last extension first (see Compress).
+constexpr size_t kStretch = 1024;
+constexpr size_t kFewCodes = 4;
 
 // Codes packed least significant bit first into a 64-bit accumulator; every code stores the accumulator's
 // low word and keeps the bits of an unfinished byte. The buffer must have 8 bytes to spare past the data.
@@ -27,7 +40,10 @@ public:
         m_At += whole;
         m_Bits >>= 8 * whole;
         m_Count &= 7;
+        ++m_Codes;
     }
+
+    size_t Codes() const { return m_Codes; }
 
     // The last partial byte, if any; returns the bytes written in all.
     size_t Finish() {
@@ -40,6 +56,7 @@ private:
     uint8_t* m_At;
     uint64_t m_Bits = 0;
     int32_t m_Count = 0;
+    size_t m_Codes = 0;
 };
 
 }  // namespace
@@ -92,6 +109,10 @@ size_t LzwCompressor::Compress(uint8_t* data) {
     };
 
     std::vector<uint32_t> table(kTableSize, kEmptySlot);
+    // The last extension of each code: (index << 12 | code of the longer string), or empty. In flat
+    // pictures a string is mostly followed by what followed it last time, and this one load from a small
+    // array is quicker than the table's hashed search. Kept, and true, only while `remember` is set.
+    std::vector<uint32_t> lastChild(kMaxMaxCode, kEmptySlot);
     put(clearCode);
     if (m_Indices.empty()) {  // no pixels: an empty code stream
         put(endCode);
@@ -99,29 +120,62 @@ size_t LzwCompressor::Compress(uint8_t* data) {
     }
 
     uint32_t prefix = m_Indices[0];
-    for (size_t n = 1; n < m_Indices.size(); ++n) {
-        const uint32_t c = m_Indices[n];
-        const uint32_t key = c << kMaxBits | prefix;
-        uint32_t i = (key * 0x9E3779B1u) >> (32 - kTableBits);
-        uint32_t slot = table[i];
-        while (slot != kEmptySlot && slot >> kMaxBits != key) {
-            i = (i + 1) & (kTableSize - 1);
-            slot = table[i];
+    // Compresses indices [from, to); `remember` (a constant of each copy) looks at and keeps lastChild.
+    auto compress = [&](size_t from, size_t to, auto remember) {
+        for (size_t n = from; n < to; ++n) {
+            const uint32_t c = m_Indices[n];
+            if (remember) {
+                const uint32_t last = lastChild[prefix];
+                if (last >> kMaxBits == c) {
+                    prefix = last & (kMaxMaxCode - 1);
+                    continue;
+                }
+            }
+            const uint32_t key = c << kMaxBits | prefix;
+            uint32_t i = HomeSlot(prefix, c);
+            uint32_t slot = table[i];
+            while (slot != kEmptySlot && slot >> kMaxBits != key) {
+                i = (i + 1) & (kTableSize - 1);
+                slot = table[i];
+            }
+            if (slot != kEmptySlot) {
+                const uint32_t code = slot & (kMaxMaxCode - 1);
+                if (remember) lastChild[prefix] = c << kMaxBits | code;
+                prefix = code;
+                continue;
+            }
+            put(prefix);
+            if (freeEntry < kMaxMaxCode) {
+                if (remember) {
+                    lastChild[prefix] = c << kMaxBits | freeEntry;
+                    lastChild[freeEntry] = kEmptySlot;  // a new code has no extension yet
+                }
+                table[i] = key << kMaxBits | freeEntry++;
+            } else {
+                std::fill(table.begin(), table.end(), kEmptySlot);
+                // Codes above the roots come back only when made again, which empties their entry.
+                if (remember) std::fill_n(lastChild.begin(), clearCode, kEmptySlot);
+                freeEntry = clearCode + 2;
+                clearPending = true;
+                put(clearCode);
+            }
+            prefix = c;
         }
-        if (slot != kEmptySlot) {
-            prefix = slot & (kMaxMaxCode - 1);
-            continue;
-        }
-        put(prefix);
-        prefix = c;
-        if (freeEntry < kMaxMaxCode) {
-            table[i] = key << kMaxBits | freeEntry++;
+    };
+    // In grain nearly every string is new and lastChild would only cost; a stretch that wrote few codes
+    // (long strings: flat pictures) turns it on for the next one, starting empty.
+    bool remember = true;
+    for (size_t from = 1; from < m_Indices.size(); from += kStretch) {
+        const size_t to = std::min(m_Indices.size(), from + kStretch);
+        const size_t codesBefore = writer.Codes();
+        if (remember) {
+            compress(from, to, std::true_type{});
         } else {
-            std::memset(table.data(), 0xFF, table.size() * sizeof table[0]);  // every slot kEmptySlot
-            freeEntry = clearCode + 2;
-            clearPending = true;
-            put(clearCode);
+            compress(from, to, std::false_type{});
         }
+        const bool fewCodes = (writer.Codes() - codesBefore) * kFewCodes < to - from;
+        if (fewCodes && !remember) std::fill(lastChild.begin(), lastChild.end(), kEmptySlot);
+        remember = fewCodes;
     }
     put(prefix);
     put(endCode);

@@ -13,9 +13,10 @@ namespace capture {
 // image data to `out`.
 //
 // The codes written depend only on which strings the table holds, never on where it holds them, so the
-// table is laid out for speed rather than as that lineage's 5003 slots: 16384 slots of one 32-bit word
-// (string and code), found by a multiplicative hash with linear probing, at most a quarter full. Codes are
-// packed into a 64-bit accumulator and stored a word at a time before the bytes are cut into sub-blocks.
+// table is laid out for speed rather than as that lineage's 5003 slots: 32768 slots of one 32-bit word
+// (string and code), found by a cheap hash with linear probing, at most an eighth full; in flat pictures
+// each code's last extension is tried first. Codes are packed into a 64-bit accumulator and stored a word at
+// a time before the bytes are cut into sub-blocks.
 class LzwCompressor {
 public:
     static constexpr int32_t kMaxBits = 12;
