@@ -95,7 +95,9 @@ void Player::Type(const std::string& text) {
 }
 
 void Player::Key(const std::string& name) {
+    // A tap of the key: down and up again within the frame.
     Input::Key(name);
+    Input::KeyUp(name);
     host_.Step();
 }
 

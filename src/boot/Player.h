@@ -30,6 +30,7 @@ public:
     void Release();
     bool Holding() const { return holding_; }
     void Type(const std::string& text);
+    // A tap of a named key: pressed and released within one frame.
     void Key(const std::string& name);
     void Wait(double seconds);
 

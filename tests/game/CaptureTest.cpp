@@ -17,7 +17,6 @@
 #include "engine/render/Jpeg.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Input.h"
 
 namespace game_test {
 namespace {
@@ -150,8 +149,7 @@ TEST_F(CaptureTest, AMovieRecordsFiveSecondsAndNamesItsFile) {
     H().Seconds(2);
     H().Press("GO_ButtonFullScreenCancel");
     Gc().OnClickMenu();
-    engine::Input::Key("Escape");
-    H().Frames(1);
+    H().Player().Key("Escape");
     EXPECT_TRUE(Gc().bFullScreen);
     EXPECT_FALSE(Gc().bMenu);
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "publisher/RecordingPublisher.h"
 #include "publisher/tool/DebugPanel.h"
@@ -189,6 +190,46 @@ TEST(BackKey, APublisherExitDialogTakesThePlaceOfTheExitPanel) {
     EXPECT_EQ(game.Publisher().Count("OpenExitGame"), 1u);
     EXPECT_FALSE(game.Shown("ExitPanel"));
     EXPECT_FALSE(KvUIManager::Inst->IsQuit());
+}
+
+// The back key and the audio keys act when the key comes up, as a phone's back key does; holding one down
+// does nothing yet.
+struct ReleaseCase {
+    const char* key;
+    bool (*acted)(GameHarness&);
+};
+
+TEST(Keys, ActOnTheReleaseNotThePress) {
+    const ReleaseCase cases[] = {
+        {"Escape", [](GameHarness& g) { return g.Shown("ExitPanel"); }},
+        {"N", [](GameHarness&) { return engine::AudioListener::Paused(); }},
+    };
+    for (const ReleaseCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        GameHarness game(InScene("02.Main"));
+        game.Frames(1);
+        engine::Input::Key(c.key);
+        game.Frames(3);
+        EXPECT_FALSE(c.acted(game)) << "acted while the key was still down";
+        engine::Input::KeyUp(c.key);
+        game.Frames(1);
+        EXPECT_TRUE(c.acted(game));
+    }
+}
+
+TEST(BackKey, AnEscapeThatEndedTypingOpensNoExitPanelWhenItComesUp) {
+    GameHarness game(InScene("02.Main"));
+    game.Frames(1);
+    engine::GameObject* o = game.Host().Engine().Scenes().ActiveScene()->CreateObject("Field");
+    o->SetSize(200, 60);
+    o->AddComponent<engine::Text>();
+    auto* field = o->AddComponent<engine::InputField>();
+    field->ActivateInputField();
+    game.Player().Key("Escape");
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(game.Shown("ExitPanel")) << "the key closed the typing, it was not a back press";
+    game.Player().Key("Escape");
+    EXPECT_TRUE(game.Shown("ExitPanel"));
 }
 
 TEST(AudioKeys, NSilencesTheWholeOutputAndBBringsItBackExceptWhileTyping) {

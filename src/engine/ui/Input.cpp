@@ -15,6 +15,9 @@ namespace {
 struct InputState {
     std::vector<std::string> pendingKeys;
     std::vector<std::string> keysThisFrame;
+    std::vector<std::string> pendingReleases;
+    std::vector<std::string> releasesThisFrame;
+    std::vector<std::string> heldByField;  // keys down whose press the focused text field took
     bool textInput = false;
     std::function<void(bool)> textInputSink;
 };
@@ -50,12 +53,32 @@ void Input::CompositionText(std::string_view utf8) {
 }
 
 void Input::Key(std::string_view name) {
-    if (InputField* f = InputField::Focused(); f && f->HandleKey(name)) return;
-    State().pendingKeys.emplace_back(name);
+    auto& s = State();
+    if (InputField* f = InputField::Focused(); f && f->HandleKey(name)) {
+        if (std::find(s.heldByField.begin(), s.heldByField.end(), name) == s.heldByField.end())
+            s.heldByField.emplace_back(name);
+        return;
+    }
+    s.pendingKeys.emplace_back(name);
 }
 
 bool Input::GetKeyDown(std::string_view name) {
     auto& keys = State().keysThisFrame;
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
+}
+
+void Input::KeyUp(std::string_view name) {
+    auto& s = State();
+    if (auto held = std::find(s.heldByField.begin(), s.heldByField.end(), name);
+        held != s.heldByField.end()) {
+        s.heldByField.erase(held);
+        return;
+    }
+    s.pendingReleases.emplace_back(name);
+}
+
+bool Input::GetKeyUp(std::string_view name) {
+    auto& keys = State().releasesThisFrame;
     return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
 
@@ -86,6 +109,8 @@ void Input::BeginFrame() {
     auto& s = State();
     s.keysThisFrame = std::move(s.pendingKeys);
     s.pendingKeys.clear();
+    s.releasesThisFrame = std::move(s.pendingReleases);
+    s.pendingReleases.clear();
 }
 
 void Input::Install(Engine& engine) {

@@ -85,6 +85,7 @@ void Handle(const SDL_Event& e, AppLifecycle& app) {
                 Input::ScreenToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_X1) Input::KeyUp("Escape");
             if (e.button.button != SDL_BUTTON_LEFT) break;
             Input::PointerUp(
                 Input::ScreenToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -102,6 +103,9 @@ void Handle(const SDL_Event& e, AppLifecycle& app) {
             break;
         case SDL_KEYDOWN:
             Input::Key(KeyName(e.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            Input::KeyUp(KeyName(e.key.keysym.sym));
             break;
         default:
             break;
@@ -134,7 +138,7 @@ void SdlInput::Install(Engine& engine) {
     engine.AddHook(FramePhase::Input, [app] {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event, *app);
-        Input::BeginFrame();  // keys read just now are this frame's key-downs
+        Input::BeginFrame();  // keys read just now are this frame's presses and releases
     });
 }
 

@@ -42,14 +42,15 @@ engine::Task KvUIManager::AskForTestMode() {
 }
 
 void KvUIManager::Update() {
-    if (engine::Input::GetKeyDown("Escape")) OnBackKey();
+    // Each key acts when it comes up, as a phone's back key does.
+    if (engine::Input::GetKeyUp("Escape")) OnBackKey();
     // The audio keys are letters: while the player types into a text field they are text, not commands.
     if (engine::InputField::Focused()) return;
-    if (engine::Input::GetKeyDown("B")) {
+    if (engine::Input::GetKeyUp("B")) {
         engine::Log::Info(std::string("<<:") + (engine::AudioListener::Paused() ? "True" : "False"));
         engine::AudioListener::SetPause(false);
     }
-    if (engine::Input::GetKeyDown("N")) {
+    if (engine::Input::GetKeyUp("N")) {
         engine::Log::Info(std::string("<<:") + (engine::AudioListener::Paused() ? "True" : "False"));
         engine::AudioListener::SetPause(true);
     }
