@@ -230,6 +230,15 @@ TEST(BackKey, AnEscapeThatEndedTypingOpensNoExitPanelWhenItComesUp) {
     EXPECT_FALSE(game.Shown("ExitPanel")) << "the key closed the typing, it was not a back press";
     game.Player().Key("Escape");
     EXPECT_TRUE(game.Shown("ExitPanel"));
+    game.Press("ButClose");
+
+    // A key held into the typing whose release never came (the window lost the focus meanwhile): the next
+    // press outside the field is the player's own again.
+    field->ActivateInputField();
+    engine::Input::Key("Escape");
+    game.Frames(1);
+    game.Player().Key("Escape");
+    EXPECT_TRUE(game.Shown("ExitPanel"));
 }
 
 TEST(AudioKeys, NSilencesTheWholeOutputAndBBringsItBackExceptWhileTyping) {
@@ -249,7 +258,12 @@ TEST(AudioKeys, NSilencesTheWholeOutputAndBBringsItBackExceptWhileTyping) {
     field->ActivateInputField();
     game.Player().Key("N");
     EXPECT_FALSE(engine::AudioListener::Paused()) << "an N typed into a text field is a letter";
+    // The last letter typed and Return come within one frame: the N's release comes after the typing ended.
+    engine::Input::Key("N");
     field->DeactivateInputField();
+    engine::Input::KeyUp("N");
+    game.Frames(1);
+    EXPECT_FALSE(engine::AudioListener::Paused()) << "the N was typed, it is no command when it comes up";
 }
 
 TEST(DebugPanel, TheDebugButtonOfDebugRunsOpensTheVideoSwitch) {

@@ -54,10 +54,15 @@ void Input::CompositionText(std::string_view utf8) {
 
 void Input::Key(std::string_view name) {
     auto& s = State();
-    if (InputField* f = InputField::Focused(); f && f->HandleKey(name)) {
+    if (InputField* f = InputField::Focused()) {
+        // Pressed while the player types: the key is the field's until it comes up, even when the typing
+        // ends first (the last letter and Return within one frame).
         if (std::find(s.heldByField.begin(), s.heldByField.end(), name) == s.heldByField.end())
             s.heldByField.emplace_back(name);
-        return;
+        if (f->HandleKey(name)) return;
+    } else if (auto held = std::find(s.heldByField.begin(), s.heldByField.end(), name);
+               held != s.heldByField.end()) {
+        s.heldByField.erase(held);  // a fresh press: the earlier one came up unseen (the window lost focus)
     }
     s.pendingKeys.emplace_back(name);
 }

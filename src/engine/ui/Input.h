@@ -38,9 +38,9 @@ public:
     // can be seen with GetKeyDown during the next frame.
     static void Key(std::string_view name);
     static bool GetKeyDown(std::string_view name);
-    // The release of a named key, seen with GetKeyUp during the next frame. A key whose press the focused
-    // text field took (the Escape that ended the typing, the Return that confirmed it) stays the field's
-    // until it comes up: its release is not passed on.
+    // The release of a named key, seen with GetKeyUp during the next frame. A key pressed while a text field
+    // had the focus (a letter typed, the Escape that ended the typing, the Return that confirmed it) stays
+    // the field's until it comes up: its release is not passed on.
     static void KeyUp(std::string_view name);
     static bool GetKeyUp(std::string_view name);
 

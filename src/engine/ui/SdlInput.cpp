@@ -19,6 +19,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 
@@ -102,6 +103,8 @@ void Handle(const SDL_Event& e, AppLifecycle& app) {
             Input::CompositionText(e.edit.text);
             break;
         case SDL_KEYDOWN:
+            // A held key repeats only into a text field (a held Backspace); elsewhere a key is pressed once.
+            if (e.key.repeat && !InputField::Focused()) break;
             Input::Key(KeyName(e.key.keysym.sym));
             break;
         case SDL_KEYUP:
