@@ -108,7 +108,8 @@ void BuildManager(GameObject& root) {
 
 // The native-advert panel: empty layout elements (the publisher draws into their rectangles, the game draws
 // nothing there). "load_msg" runs along an edge of the screen, below everything the windows show; the video
-// of the main menu sits in the room right of the play button.
+// of the main menu sits on the right of the stage, between the title and the play button: the publisher
+// takes the touches where it draws, so it covers none of the menu's buttons.
 void BuildNativeAdPanel(GameObject& root) {
     root.SetSize(720, 1280);
     auto* panel = root.AddComponent<KVTOOL::YuansHTPanel>();
@@ -119,7 +120,7 @@ void BuildNativeAdPanel(GameObject& root) {
     yuans(KVTOOL::YUANSTYPE::DOWN) = kit::Object(&root, "Yuans.DOWN", {0, -590}, {720, 100});
     yuans(KVTOOL::YUANSTYPE::LEFT) = kit::Object(&root, "Yuans.LEFT", {-310, 0}, {100, 1000});
     yuans(KVTOOL::YUANSTYPE::RIGHT) = kit::Object(&root, "Yuans.RIGHT", {310, 0}, {100, 1000});
-    panel->Ht = {kit::Object(&root, "Ht0", {210, -370}, {260, 260})};
+    panel->Ht = {kit::Object(&root, "Ht0", {220, -160}, {260, 260})};
     panel->htType = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "publisher/RecordingPublisher.h"
 #include "publisher/tool/AdManager.h"
 #include "publisher/tool/KvUIManager.h"
@@ -259,6 +260,34 @@ TEST(NativeAd, MonoYuansFollowsItsElementAndOpenIsHTWaitsOneAndAHalfSecondsOfGam
 
 // --- the main menu's video advert ---
 
+// The publisher draws the video over the game and takes the touches there: its rectangle may cover the
+// menu's art, never a button of it.
+TEST(HideRequests, TheMainMenusVideoCoversNoButton) {
+    GameHarness game(Options("02.Main"));
+    game.Frames(1);
+    ASSERT_NE(YuansHTPanel::Instance, nullptr);
+    const YuansHTPanel& panel = *YuansHTPanel::Instance;
+    ASSERT_LT(static_cast<size_t>(panel.htType), panel.Ht.size());
+    const Kv::ScreenRect video = YuansHTPanel::ScreenRectOf(*panel.Ht[static_cast<size_t>(panel.htType)]);
+    EXPECT_GE(video.x, 0);
+    EXPECT_GE(video.y, 0);
+    EXPECT_LE(video.x + video.width, 720);
+    EXPECT_LE(video.y + video.height, 1280);
+    size_t buttons = 0;
+    game.Host().Engine().Scenes().ActiveScene()->Visit(
+        [&](engine::GameObject& o) {
+            if (!o.GetComponent<engine::Button>() || !o.ActiveInHierarchy()) return;
+            ++buttons;
+            const Kv::ScreenRect b = YuansHTPanel::ScreenRectOf(o);
+            const bool apart = b.x + b.width <= video.x || video.x + video.width <= b.x ||
+                               b.y + b.height <= video.y || video.y + video.height <= b.y;
+            EXPECT_TRUE(apart) << o.Name() << " lies under the video at " << b.x << "," << b.y << " "
+                               << b.width << "x" << b.height;
+        },
+        false);
+    EXPECT_GT(buttons, 0u);
+}
+
 TEST(HideRequests, AWithdrawalWithNoRequestOpenKeepsTheCountAtNone) {
     GameHarness game(Options("02.Main"));
     game.Frames(1);
@@ -282,7 +311,7 @@ TEST(HideRequests, TheVideoShowsInTheMainMenuAndIsGoneFromTheLoadingScreenOn) {
     EXPECT_TRUE(VideoShown(game));
     for (const auto& call : game.Publisher().Calls()) {
         if (call.name == "OpenYsAdWhenReady") {
-            EXPECT_EQ(call.args.at(1), "440,880,260,260") << "right of the play button";
+            EXPECT_EQ(call.args.at(1), "450,670,260,260") << "on the right of the stage";
         }
     }
 
