@@ -108,8 +108,9 @@ void BuildManager(GameObject& root) {
 
 // The native-advert panel: empty layout elements (the publisher draws into their rectangles, the game draws
 // nothing there). "load_msg" runs along an edge of the screen, below everything the windows show; the video
-// of the main menu sits on the right of the stage, between the title and the play button: the publisher
-// takes the touches where it draws, so it covers none of the menu's buttons.
+// of the main menu sits on the right of the stage, between the title and the play button and right of the
+// review prompt's buttons: the publisher takes the touches where it draws, so it covers no button of the
+// menu nor of the review prompt, which opens over the menu with the video still shown.
 void BuildNativeAdPanel(GameObject& root) {
     root.SetSize(720, 1280);
     auto* panel = root.AddComponent<KVTOOL::YuansHTPanel>();
@@ -120,7 +121,7 @@ void BuildNativeAdPanel(GameObject& root) {
     yuans(KVTOOL::YUANSTYPE::DOWN) = kit::Object(&root, "Yuans.DOWN", {0, -590}, {720, 100});
     yuans(KVTOOL::YUANSTYPE::LEFT) = kit::Object(&root, "Yuans.LEFT", {-310, 0}, {100, 1000});
     yuans(KVTOOL::YUANSTYPE::RIGHT) = kit::Object(&root, "Yuans.RIGHT", {310, 0}, {100, 1000});
-    panel->Ht = {kit::Object(&root, "Ht0", {220, -160}, {260, 260})};
+    panel->Ht = {kit::Object(&root, "Ht0", {260, -130}, {180, 180})};
     panel->htType = 0;
 }
 

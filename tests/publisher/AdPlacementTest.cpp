@@ -13,6 +13,7 @@
 #include "publisher/tool/AdManager.h"
 #include "publisher/tool/KvUIManager.h"
 #include "publisher/tool/NativeAdElements.h"
+#include "publisher/tool/UIBase.h"
 #include "publisher/tool/YuansHTPanel.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -261,31 +262,47 @@ TEST(NativeAd, MonoYuansFollowsItsElementAndOpenIsHTWaitsOneAndAHalfSecondsOfGam
 // --- the main menu's video advert ---
 
 // The publisher draws the video over the game and takes the touches there: its rectangle may cover the
-// menu's art, never a button of it.
+// menu's art, never a button of the menu or of what opens over it with the video still shown: the review
+// prompt, and in development runs the debug panel.
 TEST(HideRequests, TheMainMenusVideoCoversNoButton) {
-    GameHarness game(Options("02.Main"));
-    game.Frames(1);
-    ASSERT_NE(YuansHTPanel::Instance, nullptr);
-    const YuansHTPanel& panel = *YuansHTPanel::Instance;
-    ASSERT_LT(static_cast<size_t>(panel.htType), panel.Ht.size());
-    const Kv::ScreenRect video = YuansHTPanel::ScreenRectOf(*panel.Ht[static_cast<size_t>(panel.htType)]);
-    EXPECT_GE(video.x, 0);
-    EXPECT_GE(video.y, 0);
-    EXPECT_LE(video.x + video.width, 720);
-    EXPECT_LE(video.y + video.height, 1280);
-    size_t buttons = 0;
-    game.Host().Engine().Scenes().ActiveScene()->Visit(
-        [&](engine::GameObject& o) {
-            if (!o.GetComponent<engine::Button>() || !o.ActiveInHierarchy()) return;
+    struct Case {
+        const char* opener;  // empty: the menu alone
+        bool dev;
+    };
+    for (const Case& c :
+         {Case{"", false}, Case{"GO_ButtonReview", false}, Case{"", true}, Case{"b_Debug", true}}) {
+        const char* opener = c.opener;
+        SCOPED_TRACE(std::string(*opener ? opener : "the menu alone") + (c.dev ? ", development run" : ""));
+        HarnessOptions o = Options("02.Main");
+        o.dev = c.dev;
+        o.toolLayer = true;
+        GameHarness game(o);
+        game.Frames(1);
+        if (*opener) game.Press(opener);
+        game.Seconds(0.5);
+        ASSERT_TRUE(VideoShown(game));
+        ASSERT_NE(YuansHTPanel::Instance, nullptr);
+        const YuansHTPanel& panel = *YuansHTPanel::Instance;
+        ASSERT_LT(static_cast<size_t>(panel.htType), panel.Ht.size());
+        const Kv::ScreenRect video = YuansHTPanel::ScreenRectOf(*panel.Ht[static_cast<size_t>(panel.htType)]);
+        EXPECT_GE(video.x, 0);
+        EXPECT_GE(video.y, 0);
+        EXPECT_LE(video.x + video.width, 720);
+        EXPECT_LE(video.y + video.height, 1280);
+        size_t buttons = 0;
+        // The menu's scene and the panels that live across scenes.
+        engine::VisitLiveObjects([&](engine::GameObject& b) {
+            // A panel's own button covers its backdrop, which takes every press while the panel is up.
+            if (!b.GetComponent<engine::Button>() || b.GetComponent<KVTOOL::UIBase>()) return;
             ++buttons;
-            const Kv::ScreenRect b = YuansHTPanel::ScreenRectOf(o);
-            const bool apart = b.x + b.width <= video.x || video.x + video.width <= b.x ||
-                               b.y + b.height <= video.y || video.y + video.height <= b.y;
-            EXPECT_TRUE(apart) << o.Name() << " lies under the video at " << b.x << "," << b.y << " "
-                               << b.width << "x" << b.height;
-        },
-        false);
-    EXPECT_GT(buttons, 0u);
+            const Kv::ScreenRect r = YuansHTPanel::ScreenRectOf(b);
+            const bool apart = r.x + r.width <= video.x || video.x + video.width <= r.x ||
+                               r.y + r.height <= video.y || video.y + video.height <= r.y;
+            EXPECT_TRUE(apart) << b.Name() << " lies under the video at " << r.x << "," << r.y << " "
+                               << r.width << "x" << r.height;
+        });
+        EXPECT_GT(buttons, 0u);
+    }
 }
 
 TEST(HideRequests, AWithdrawalWithNoRequestOpenKeepsTheCountAtNone) {
@@ -311,7 +328,7 @@ TEST(HideRequests, TheVideoShowsInTheMainMenuAndIsGoneFromTheLoadingScreenOn) {
     EXPECT_TRUE(VideoShown(game));
     for (const auto& call : game.Publisher().Calls()) {
         if (call.name == "OpenYsAdWhenReady") {
-            EXPECT_EQ(call.args.at(1), "450,670,260,260") << "on the right of the stage";
+            EXPECT_EQ(call.args.at(1), "530,680,180,180") << "on the right of the stage";
         }
     }
 
