@@ -35,39 +35,52 @@ inline uint32_t Over(uint32_t s, uint32_t d) {
     return s + Scale(d, 255 - (s >> 24));
 }
 
+#if defined(__SSE2__)
+// Source-over of four pixels onto four destination words.
+inline __m128i Over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i a32 = _mm_and_si128(s, alphaMask);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, alphaMask)) == 0xFFFF) return s;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) return d;
+    __m128i a = _mm_srli_epi32(s, 24);
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i inv = _mm_sub_epi16(c255, a);
+    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inv, inv));
+    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inv, inv));
+    lo = _mm_add_epi16(lo, c128);
+    hi = _mm_add_epi16(hi, c128);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    return _mm_add_epi8(s, _mm_packus_epi16(lo, hi));
+}
+#endif
+
 // Source-over of one row of source pixels; four at a time where SSE2 is there. `load4(i)` gives the source
 // pixels of destination pixels i .. i + 3 and `at(i)` one of them, so rows drawn at their own size (straight
 // or mirrored) read their source contiguously while scaled rows gather column by column.
 template <typename Load4, typename At>
 inline void OverRowWith(uint32_t* drow, int n, Load4 load4, At at) {
-    int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = load4(i);
-        const __m128i a32 = _mm_and_si128(s, alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, alphaMask)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + i), s);
-            continue;
+    if (n >= 4) {
+        // A row whose length is no multiple of four ends with four pixels that overlap the last ones the
+        // loop draws: they are blended from the destination as it is before the loop, and stored after it.
+        // Each pixel's result depends only on its own source and destination words, so the pixels both
+        // write get the same word twice, and no pixel is left to one-at-a-time code.
+        const int last = n - 4;
+        const __m128i tail =
+            Over4(load4(last), _mm_loadu_si128(reinterpret_cast<const __m128i*>(drow + last)));
+        for (int i = 0; i < last; i += 4) {
+            __m128i* d = reinterpret_cast<__m128i*>(drow + i);
+            _mm_storeu_si128(d, Over4(load4(i), _mm_loadu_si128(d)));
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) continue;
-        __m128i a = _mm_srli_epi32(s, 24);
-        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i inv = _mm_sub_epi16(c255, a);
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drow + i));
-        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inv, inv));
-        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inv, inv));
-        lo = _mm_add_epi16(lo, c128);
-        hi = _mm_add_epi16(hi, c128);
-        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + i), _mm_add_epi8(s, _mm_packus_epi16(lo, hi)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + last), tail);
+        return;
     }
 #else
     (void)load4;
 #endif
-    for (; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         const uint32_t s = at(i);
         const uint32_t a = s >> 24;
         if (a == 255)
@@ -220,7 +233,9 @@ void CopyRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* dr
 
 void BlendRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* drow, int n,
               const uint32_t* tint) {
-    if (gWideRows.load(std::memory_order_relaxed)) {
+    // Rows shorter than eight pixels take the four-pixel code even where there is AVX2: the same words,
+    // without the call.
+    if (n >= 8 && gWideRows.load(std::memory_order_relaxed)) {
         OverRowAvx2(kind, base, cols, drow, n, tint);
         return;
     }
