@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,12 +18,18 @@ namespace engine {
 // Deferred tasks started by a component stop when it stops being live or is destroyed.
 class Component {
 public:
+    // The kinds the frame's walks over every object look for (the renderer's graphics, opacity groups and
+    // masks, the physics' colliders), named by their constructors, so the walks need no type check of each
+    // component.
+    enum class Role : uint8_t { Other, Graphic, CanvasGroup, Mask, Collider };
+
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     GameObject* gameObject() const { return gameObject_; }
+    Role role() const { return role_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy.
@@ -53,9 +60,13 @@ public:
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
 
+protected:
+    explicit Component(Role role) : role_(role) {}
+
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    const Role role_ = Role::Other;
     bool enabled_ = true;
     std::unique_ptr<TaskRunner> tasks_;
     mutable std::shared_ptr<const char> life_;  // made when a handle first asks

@@ -15,8 +15,8 @@ std::vector<BoxCollider2D*> CollectColliders() {
     std::vector<BoxCollider2D*> out;
     VisitLiveObjects([&](GameObject& o) {
         for (auto& c : o.Components())
-            if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && box->IsActiveAndEnabled())
-                out.push_back(box);
+            if (c->role() == Component::Role::Collider && c->IsActiveAndEnabled())
+                out.push_back(static_cast<BoxCollider2D*>(c.get()));
     });
     return out;
 }

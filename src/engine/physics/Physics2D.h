@@ -13,6 +13,7 @@ namespace engine {
 // A box in the object's rectangle space: size and offset from the object's position, both scaled with it.
 class BoxCollider2D : public Component {
 public:
+    BoxCollider2D() : Component(Role::Collider) {}
     Vec2 size{100, 100};
     Vec2 offset{0, 0};
     bool isTrigger = false;

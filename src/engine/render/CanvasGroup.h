@@ -9,6 +9,7 @@ namespace engine {
 // whole subtree (nothing below it is drawn).
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(Role::CanvasGroup) {}
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

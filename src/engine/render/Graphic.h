@@ -15,6 +15,7 @@ struct TextRenderState;
 // opacity groups multiplies in. A graphic that is a raycast target takes pointer input for its widgets.
 class Graphic : public Component {
 public:
+    Graphic() : Component(Role::Graphic) {}
     Color color = Color::White();
     bool raycastTarget = true;
 

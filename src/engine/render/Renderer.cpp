@@ -37,10 +37,12 @@ void DrawTree(GameObject& o, Vec2 parentPos, Vec2 parentScale, float parentAlpha
     const auto& components = o.Components();
     for (auto& c : components) {
         if (!c->Enabled() || c->destroyed_) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()))
+        if (c->role() == Component::Role::CanvasGroup) {
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-        else if (auto* m = dynamic_cast<Mask*>(c.get()))
-            mask = m;
+        } else if (c->role() == Component::Role::Mask) {
+            mask = static_cast<const Mask*>(c.get());
+        }
     }
     if (alpha <= 0) return;  // nothing below a transparent group shows
 
@@ -62,7 +64,8 @@ void DrawTree(GameObject& o, Vec2 parentPos, Vec2 parentScale, float parentAlpha
         ctx.alpha = alpha;
         ctx.SetClip(clip);
         for (auto& c : components)
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && !g->destroyed_) g->Draw(ctx);
+            if (c->role() == Component::Role::Graphic && c->Enabled() && !c->destroyed_)
+                static_cast<Graphic*>(c.get())->Draw(ctx);
     }
     const auto& children = o.Children();
     for (size_t i = 0; i < children.size(); ++i) DrawTree(*children[i], pos, scale, alpha, clip, ctx, stats);

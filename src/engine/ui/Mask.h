@@ -8,6 +8,7 @@ namespace engine {
 // and the renderer draws them only inside it (a scroll view's viewport carries one).
 class Mask : public Component {
 public:
+    Mask() : Component(Role::Mask) {}
     // Whether the masking object's own graphic is drawn.
     bool showMaskGraphic = true;
 };
