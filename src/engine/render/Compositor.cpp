@@ -178,9 +178,11 @@ void Compositor::Prepare(PixelTarget target, const std::vector<DrawOp>& ops) {
         TintFactors(op.color, p.tint);
         p.occludes = op.color.a == 255 && op.picture != nullptr;
     }
-    columns_.resize(columnsSize);
-    rows_.resize(rowsSize);
-    bounds_.resize(boundsSize);
+    // Grown, never shrunk: the two passes of a frame need very different room, and each blit writes all of
+    // its own.
+    if (columns_.size() < columnsSize) columns_.resize(columnsSize);
+    if (rows_.size() < rowsSize) rows_.resize(rowsSize);
+    if (bounds_.size() < boundsSize) bounds_.resize(boundsSize);
     constexpr int kBlitsPerTask = 32;
     const int tasks = (static_cast<int>(blits_.size()) + kBlitsPerTask - 1) / kBlitsPerTask;
     pool_->Run(tasks, [&](int task, int) {
@@ -206,18 +208,18 @@ void Compositor::Sample(const DrawOp& op, Prepared& p) {
     // ≥ c (straight) or < c (mirrored, where columns fall from left to right).
     p.colLo = op.flipX ? cols[n - 1] : cols[0];
     p.colHi = op.flipX ? cols[0] : cols[n - 1];
-    int* bounds = bounds_.data() + p.bounds;
-    int i = 0;
+    // Columns only ever rise (fall, mirrored) from left to right, so destination column i is the bound of
+    // the source columns between its left neighbour's and its own.
+    int* bounds = bounds_.data() + p.bounds;  // from source column colLo on
+    const int lo = p.colLo;
     if (!op.flipX) {
-        for (int c = p.colLo; c <= p.colHi + 1; ++c) {
-            while (i < n && cols[i] < c) ++i;
-            bounds[c - p.colLo] = i;
-        }
+        for (int i = 0, before = lo - 1; i < n; before = cols[i++])
+            for (int c = before + 1; c <= cols[i]; ++c) bounds[c - lo] = i;
+        bounds[p.colHi + 1 - lo] = n;
     } else {
-        for (int c = p.colHi + 1; c >= p.colLo; --c) {
-            while (i < n && cols[i] >= c) ++i;
-            bounds[c - p.colLo] = i;
-        }
+        for (int i = 0, before = p.colHi + 1; i < n; before = cols[i++])
+            for (int c = cols[i] + 1; c <= before; ++c) bounds[c - lo] = i;
+        bounds[0] = n;
     }
     p.runs = op.picture ? &op.picture->RunsOfColumns(p.cMin, p.cMax + 1) : nullptr;
 }
