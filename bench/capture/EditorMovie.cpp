@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -90,6 +91,18 @@ std::vector<capture::GifFrame> RecordEditorMovie(int32_t width, int32_t height, 
             return {};
         }
         frames.push_back(std::move(frame));
+    }
+    // A scene without its pictures (an asset folder that is missing or empty) still boots and draws one
+    // colour: such a movie would measure nothing of the editor.
+    const auto differs = [](const capture::GifFrame& frame) {
+        for (size_t i = 4; i < frame.Data.size(); i += 4) {
+            if (std::memcmp(&frame.Data[i], &frame.Data[0], 3) != 0) return true;
+        }
+        return false;
+    };
+    if (std::none_of(frames.begin(), frames.end(), differs)) {
+        error = std::string("the editor scene drew a single colour (no pictures in ") + PELORA_ASSET_DIR + "?)";
+        return {};
     }
     return frames;
 }

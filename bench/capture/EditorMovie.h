@@ -11,7 +11,7 @@
 namespace synthetic {
 
 // `count` captures of `width` x `height`, one every 1/15 s of game time. Empty with `error` set when the game
-// can't start (no asset pack, no renderer).
+// can't start (no renderer) or draws a single colour (no asset pack).
 std::vector<capture::GifFrame> RecordEditorMovie(int32_t width, int32_t height, int32_t count,
                                                  std::string& error);
 
