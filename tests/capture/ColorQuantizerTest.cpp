@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "GifTestSupport.h"
 #include "SyntheticMovie.h"
@@ -99,6 +100,94 @@ TEST(ColorQuantizer, AvxAndPortableContestsLearnTheSameNetwork) {
         EXPECT_EQ(wide.Process(), portable.Process()) << c.name;
         EXPECT_EQ(wide.SortedNetwork(), portable.SortedNetwork()) << c.name;
         EXPECT_EQ(wide.SearchStart(), portable.SearchStart()) << c.name;
+    }
+}
+
+// The three contests pick the same winners and leave the same frequencies and biases, step after step, on
+// networks where the first smallest distance matters: ties everywhere, ties only in the last lanes, only
+// after the bias is counted, at the extremes of the channels, and learned-looking random states.
+TEST(ColorQuantizer, PlainSse2AndAvx2ContestsAgree) {
+    constexpr int32_t n = ColorQuantizer::kNetSize;
+    struct State {
+        alignas(32) std::array<int32_t, n> c0, c1, c2, freq, bias;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(State&, uint32_t&)> make;  // the network before the first sample
+    };
+    const auto next = [](uint32_t& seed) {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const Case cases[] = {
+        {"every neuron alike",
+         [](State& s, uint32_t&) {
+             s.c0.fill(100 << 4), s.c1.fill(50 << 4), s.c2.fill(200 << 4);
+             s.freq.fill(ColorQuantizer::kIntBias / n), s.bias.fill(0);
+         }},
+        {"the nearest two in the last lanes",
+         [](State& s, uint32_t&) {
+             for (int32_t i = 0; i < n; ++i) s.c0[i] = s.c1[i] = s.c2[i] = (i < 254 ? 255 : 0) << 4;
+             s.freq.fill(ColorQuantizer::kIntBias / n), s.bias.fill(0);
+         }},
+        {"ties only once the bias is counted",
+         [](State& s, uint32_t&) {
+             for (int32_t i = 0; i < n; ++i) {
+                 s.c0[i] = s.c1[i] = s.c2[i] = i << 4;
+                 s.freq[i] = ColorQuantizer::kIntBias / n;
+                 // Samples on neuron j: every neuron from j up is as good once its bias is counted.
+                 s.bias[i] = (48 * i) << (ColorQuantizer::kIntBiasShift - ColorQuantizer::kNetBiasShift);
+             }
+         }},
+        {"channels at both ends, large biases",
+         [&next](State& s, uint32_t& seed) {
+             for (int32_t i = 0; i < n; ++i) {
+                 s.c0[i] = (next(seed) & 1) ? 255 << 4 : 0;
+                 s.c1[i] = (next(seed) & 1) ? 255 << 4 : 0;
+                 s.c2[i] = (next(seed) & 1) ? 255 << 4 : 0;
+                 s.freq[i] = static_cast<int32_t>(next(seed) % ColorQuantizer::kIntBias);
+                 s.bias[i] = static_cast<int32_t>(next(seed) % (1u << 24)) - (1 << 23);
+             }
+         }},
+        {"random",
+         [&next](State& s, uint32_t& seed) {
+             for (int32_t i = 0; i < n; ++i) {
+                 s.c0[i] = static_cast<int32_t>(next(seed) % (256 << 4));
+                 s.c1[i] = static_cast<int32_t>(next(seed) % (256 << 4));
+                 s.c2[i] = static_cast<int32_t>(next(seed) % (256 << 4));
+                 s.freq[i] = static_cast<int32_t>(next(seed) % 512);
+                 s.bias[i] = static_cast<int32_t>(next(seed) % (1u << 20)) - (1 << 19);
+             }
+         }},
+    };
+    using Contest = int32_t (*)(const int32_t*, const int32_t*, const int32_t*, int32_t*, int32_t*, int32_t,
+                                int32_t, int32_t);
+    std::vector<std::pair<const char*, Contest>> contests = {{"SSE2", capture::ContestSse2}};
+    if (capture::Avx2Available()) contests.push_back({"AVX2", capture::ContestAvx2});
+    for (const Case& c : cases) {
+        uint32_t seed = 7;
+        State plain;
+        c.make(plain, seed);
+        std::vector<State> others(contests.size(), plain);
+        for (int32_t step = 0; step < 300; ++step) {
+            // Samples on the neurons' own values as well as anywhere.
+            const int32_t at = static_cast<int32_t>(next(seed) % n);
+            const bool onNeuron = step % 2 == 0;
+            const int32_t s0 = onNeuron ? plain.c0[at] : static_cast<int32_t>(next(seed) % 256) << 4;
+            const int32_t s1 = onNeuron ? plain.c1[at] : static_cast<int32_t>(next(seed) % 256) << 4;
+            const int32_t s2 = onNeuron ? plain.c2[at] : static_cast<int32_t>(next(seed) % 256) << 4;
+            const int32_t winner = capture::ContestPlain(plain.c0.data(), plain.c1.data(), plain.c2.data(),
+                                                         plain.freq.data(), plain.bias.data(), s0, s1, s2);
+            for (size_t k = 0; k < contests.size(); ++k) {
+                State& o = others[k];
+                ASSERT_EQ(contests[k].second(o.c0.data(), o.c1.data(), o.c2.data(), o.freq.data(), o.bias.data(),
+                                             s0, s1, s2),
+                          winner)
+                    << c.name << ", " << contests[k].first << ", step " << step;
+                ASSERT_EQ(o.freq, plain.freq) << c.name << ", " << contests[k].first << ", step " << step;
+                ASSERT_EQ(o.bias, plain.bias) << c.name << ", " << contests[k].first << ", step " << step;
+            }
+        }
     }
 }
 

@@ -1,22 +1,8 @@
 #include "capture/gif/ColorQuantizer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 namespace capture {
-
-namespace {
-
-int32_t FirstMinimum(const std::array<int32_t, ColorQuantizer::kNetSize>& values) {
-    int32_t smallest = INT_MAX;
-    for (int32_t v : values) smallest = std::min(smallest, v);
-    int32_t i = 0;
-    while (values[i] != smallest) ++i;
-    return i;
-}
-
-}  // namespace
 
 ColorQuantizer::ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor, Kernel kernel)
     : m_Kernel(UsableKernel(kernel)),
@@ -113,28 +99,10 @@ void ColorQuantizer::Learn() {
 
 // Finds the neuron nearest to the sample (which gains frequency) and returns the best one once the bias,
 // which favours rarely chosen neurons, is taken into account. Ties go to the lowest position.
-// The distances and the frequency decay are computed for all neurons in one pass the compiler can
-// vectorise, and the two searches for the first smallest value follow.
 int32_t ColorQuantizer::Contest(int32_t c0, int32_t c1, int32_t c2) {
-    if (m_Kernel == Kernel::Avx2) {
-        return ContestAvx2(m_Channel0.data(), m_Channel1.data(), m_Channel2.data(), m_Freq.data(),
-                           m_Bias.data(), c0, c1, c2);
-    }
-    alignas(32) std::array<int32_t, kNetSize> dist;
-    alignas(32) std::array<int32_t, kNetSize> biasDist;
-    for (int32_t i = 0; i < kNetSize; ++i) {
-        const int32_t d =
-            std::abs(m_Channel0[i] - c0) + std::abs(m_Channel1[i] - c1) + std::abs(m_Channel2[i] - c2);
-        dist[i] = d;
-        biasDist[i] = d - (m_Bias[i] >> (kIntBiasShift - kNetBiasShift));
-        const int32_t betaFreq = m_Freq[i] >> kBetaShift;
-        m_Freq[i] -= betaFreq;
-        m_Bias[i] += betaFreq << kGammaShift;
-    }
-    const int32_t bestPos = FirstMinimum(dist);
-    m_Freq[bestPos] += kBeta;
-    m_Bias[bestPos] -= kBetaGamma;
-    return FirstMinimum(biasDist);
+    const auto contest = m_Kernel == Kernel::Avx2 ? ContestAvx2 : ContestSse2;
+    return contest(m_Channel0.data(), m_Channel1.data(), m_Channel2.data(), m_Freq.data(), m_Bias.data(), c0,
+                   c1, c2);
 }
 
 void ColorQuantizer::AlterSingle(int32_t alpha, int32_t i, int32_t c0, int32_t c1, int32_t c2) {

@@ -47,7 +47,8 @@ public:
 
     // `bytes` (count = bytes.size(), a multiple of 3, any size) must stay alive until Process returns.
     // `sampleFactor` 1 visits every pixel; larger factors sample fewer pixels (1..100 in this system).
-    // `kernel` runs the contest over the neurons 8 at a time with AVX2, or portably; the palette is the same.
+    // `kernel` runs the contest over the neurons 8 at a time with AVX2, or portably (4 at a time with SSE2 on
+    // x86-64); the palette is the same.
     ColorQuantizer(std::span<const uint8_t> bytes, int32_t sampleFactor, Kernel kernel = DefaultKernel());
 
     // A quantizer whose network is `palette` as given (entry k is neuron k), indexed and ready to Map as if
@@ -97,9 +98,16 @@ private:
     std::array<uint8_t, kPaletteBytes> m_Palette{};
 };
 
-// The contest of ColorQuantizer over 256 neurons with AVX2 (same arithmetic, same winner): channels,
-// frequencies and biases as plain arrays of 256, 32-byte aligned; returns the winner once the bias is
-// counted.
+// The contest of ColorQuantizer over 256 neurons: channels, frequencies and biases as plain arrays of 256,
+// 32-byte aligned; each finds the nearest neuron (which gains frequency) and returns the winner once the bias
+// is counted, ties to the lowest position. All three give the same winners and leave the same frequencies
+// and biases. ContestPlain is the loop in plain C++; ContestSse2 runs four neurons at a time where the build
+// has SSE2 (every x86-64 processor), else it is the plain loop; ContestAvx2 runs eight at a time, only where
+// Avx2Available.
+int32_t ContestPlain(const int32_t* channel0, const int32_t* channel1, const int32_t* channel2, int32_t* freq,
+                     int32_t* bias, int32_t c0, int32_t c1, int32_t c2);
+int32_t ContestSse2(const int32_t* channel0, const int32_t* channel1, const int32_t* channel2, int32_t* freq,
+                    int32_t* bias, int32_t c0, int32_t c1, int32_t c2);
 int32_t ContestAvx2(const int32_t* channel0, const int32_t* channel1, const int32_t* channel2, int32_t* freq,
                     int32_t* bias, int32_t c0, int32_t c1, int32_t c2);
 

@@ -1,5 +1,6 @@
-// Which code the encoder's hot loops run: AVX2 where the processor has it, or portable code. Both give the
-// same bytes; the portable code can be forced to measure or check it on a machine with AVX2.
+// Which code the encoder's hot loops run: AVX2 where the processor has it, or portable code (what a
+// processor without AVX2 runs; on x86-64 its palette contest uses SSE2, which every such processor has).
+// Both give the same bytes; the portable code can be forced to measure or check it on a machine with AVX2.
 #pragma once
 
 namespace capture {
