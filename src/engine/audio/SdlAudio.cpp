@@ -103,6 +103,11 @@ void* Load(const std::string& path, float& seconds, std::string& error) {
         error = Mix_GetError();
         return nullptr;
     }
+    // SDL_mixer converts in one buffer sized for the largest step of the conversion and keeps all of it: four
+    // times the samples for the pack's 22 kHz mono clips on a 44.1 kHz stereo device (6.8 MB held, most of it
+    // touched, for 1.7 MB of music). The clip keeps only its samples; Mix_FreeChunk frees them with SDL_free.
+    if (chunk->allocated == 1 && chunk->alen > 0)
+        if (auto* exact = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = exact;
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
