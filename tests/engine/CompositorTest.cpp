@@ -170,6 +170,44 @@ TEST(AlphaRunsTest, RowsSplitIntoOpaqueAndMixedRunsAndSkipTransparentOnes) {
     }
 }
 
+// One sprite's rectangle of a sheet: the rows are asked by their row in the sheet, each holding the sheet's
+// runs cut to the sprite's columns, and its widest opaque run is the widest within those columns.
+TEST(AlphaRunsTest, ASpritesRectangleKeepsItsRowsCutToItsColumns) {
+    const char* sheet[] = {
+        "##########..........##########",  // row 0: outside the rectangle
+        "..++##########++..############",  // row 1
+        "......................########",  // row 2: an opaque run cut at the rectangle's right edge
+        "##############################",  // row 3
+    };
+    constexpr int w = 30;
+    std::vector<uint32_t> pixels;
+    for (const char* row : sheet)
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(row[x] == '#' ? 0xFF102030u : row[x] == '+' ? 0x80081018u : 0);
+    const engine::AlphaRuns all = engine::AlphaRuns::Of(pixels.data(), w, 4);
+    const engine::AlphaRuns cut = all.Within(3, 25, 1, 4);
+    struct Row {
+        int y;
+        std::vector<engine::AlphaRuns::Run> runs;
+        int widest0, widest1;
+    } rows[] = {
+        {1, {{3, 4, false}, {4, 14, true}, {14, 18, false}, {18, 25, true}}, 4, 14},
+        {2, {{22, 25, true}}, 22, 25},
+        {3, {{3, 25, true}}, 3, 25},
+    };
+    for (const Row& row : rows) {
+        std::vector<engine::AlphaRuns::Run> got(cut.RowBegin(row.y), cut.RowEnd(row.y));
+        ASSERT_EQ(got.size(), row.runs.size()) << "row " << row.y;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].x0, row.runs[i].x0) << "row " << row.y;
+            EXPECT_EQ(got[i].x1, row.runs[i].x1) << "row " << row.y;
+            EXPECT_EQ(got[i].opaque, row.runs[i].opaque) << "row " << row.y;
+        }
+        EXPECT_EQ(cut.Widest(row.y).x0, row.widest0) << "row " << row.y;
+        EXPECT_EQ(cut.Widest(row.y).x1, row.widest1) << "row " << row.y;
+    }
+}
+
 // Frames are drawn only when something on them changed: a still scene is drawn once; a running frame
 // animation, a moving object and a changed colour are drawn at once.
 TEST_F(CompositorTest, AnUnchangedFrameIsNotDrawnAgainWhileARunningAnimationIs) {

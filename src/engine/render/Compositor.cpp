@@ -221,7 +221,7 @@ void Compositor::Sample(const DrawOp& op, Prepared& p) {
             for (int c = cols[i] + 1; c <= before; ++c) bounds[c - lo] = i;
         bounds[0] = n;
     }
-    p.runs = op.picture ? &op.picture->RunsOfColumns(p.cMin, p.cMax + 1) : nullptr;
+    p.runs = op.picture ? &op.picture->RunsWithin(p.cMin, p.cMax + 1, p.rMin, p.rMax + 1) : nullptr;
 }
 
 namespace {
@@ -307,7 +307,7 @@ void Compositor::DrawBand(PixelTarget target, int band, Band& scratch) {
                 int c0 = p.colLo, c1 = p.colHi + 1;  // the source columns opaque in all eight rows
                 for (int y = ry0; y < ry1 && c0 < c1; ++y) {
                     const AlphaRuns::Span widest =
-                        p.runs->widest[static_cast<size_t>(rows_[static_cast<size_t>(p.rows + y - p.y0)])];
+                        p.runs->Widest(rows_[static_cast<size_t>(p.rows + y - p.y0)]);
                     c0 = std::max(c0, widest.x0), c1 = std::min(c1, widest.x1);
                 }
                 if (c0 >= c1) continue;

@@ -77,25 +77,39 @@ AlphaRuns AlphaRuns::Of(const uint32_t* pixels, int width, int height) {
 void AlphaRuns::FindWidest() {
     const size_t rows = rowStart.empty() ? 0 : rowStart.size() - 1;
     widest.assign(rows, Span{});
-    for (size_t y = 0; y < rows; ++y)
-        for (const Run* run = RowBegin(static_cast<int>(y)); run != RowEnd(static_cast<int>(y)); ++run)
-            if (run->opaque && run->x1 - run->x0 > widest[y].x1 - widest[y].x0)
-                widest[y] = {run->x0, run->x1};
+    for (size_t i = 0; i < rows; ++i) {
+        const int y = firstRow + static_cast<int>(i);
+        for (const Run* run = RowBegin(y); run != RowEnd(y); ++run)
+            if (run->opaque && run->x1 - run->x0 > widest[i].x1 - widest[i].x0)
+                widest[i] = {run->x0, run->x1};
+    }
 }
 
-AlphaRuns AlphaRuns::Columns(int c0, int c1) const {
+AlphaRuns AlphaRuns::Within(int c0, int c1, int r0, int r1) const {
     AlphaRuns r;
-    const size_t rows = rowStart.empty() ? 0 : rowStart.size() - 1;
-    r.rowStart.reserve(rows + 1);
-    for (size_t y = 0; y < rows; ++y) {
-        r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
-        for (const Run* run = RowBegin(static_cast<int>(y)); run != RowEnd(static_cast<int>(y)); ++run) {
-            const int x0 = std::max(run->x0, c0), x1 = std::min(run->x1, c1);
-            if (x0 < x1) r.runs.push_back({x0, x1, run->opaque});
-        }
+    const int held = rowStart.empty() ? 0 : static_cast<int>(rowStart.size()) - 1;
+    r0 = std::max(r0, firstRow), r1 = std::min(r1, firstRow + held);
+    r.firstRow = r0;
+    if (r0 >= r1) {
+        r.rowStart.assign(1, 0);
+        return r;
     }
-    r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
-    r.runs.shrink_to_fit();
+    auto forEachCut = [&](auto&& fn) {
+        for (int y = r0; y < r1; ++y)
+            for (const Run* run = RowBegin(y); run != RowEnd(y); ++run) {
+                const int x0 = std::max(run->x0, c0), x1 = std::min(run->x1, c1);
+                if (x0 < x1) fn(y, Run{x0, x1, run->opaque});
+            }
+    };
+    size_t count = 0;
+    forEachCut([&](int, const Run&) { ++count; });
+    r.runs.reserve(count);  // counted first: no doubling while the table is made
+    r.rowStart.assign(static_cast<size_t>(r1 - r0) + 1, 0);
+    forEachCut([&](int y, const Run& run) {
+        r.runs.push_back(run);
+        ++r.rowStart[static_cast<size_t>(y - r0) + 1];
+    });
+    for (size_t i = 1; i < r.rowStart.size(); ++i) r.rowStart[i] += r.rowStart[i - 1];
     r.FindWidest();
     return r;
 }
@@ -189,13 +203,12 @@ const AlphaRuns& TextureData::Runs() const {
     return runs_;
 }
 
-const AlphaRuns& TextureData::RunsOfColumns(int c0, int c1) const {
+const AlphaRuns& TextureData::RunsWithin(int c0, int c1, int r0, int r1) const {
     const AlphaRuns& all = Runs();
-    if (c0 <= 0 && c1 >= width_) return all;
-    const uint64_t key = (uint64_t(uint32_t(c0)) << 32) | uint32_t(c1);
+    if (c0 <= 0 && c1 >= width_ && r0 <= 0 && r1 >= height_) return all;
     std::lock_guard lock(columnsMutex_);
-    auto& slot = columnRuns_[key];
-    if (!slot) slot = std::make_unique<AlphaRuns>(all.Columns(c0, c1));
+    auto& slot = columnRuns_[{c0, c1, r0, r1}];
+    if (!slot) slot = std::make_unique<AlphaRuns>(all.Within(c0, c1, r0, r1));
     return *slot;
 }
 

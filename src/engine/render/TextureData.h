@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/PixelBuffer.h"
@@ -25,18 +26,20 @@ struct AlphaRuns {
     struct Span {
         int x0 = 0, x1 = 0;
     };
-    std::vector<uint32_t> rowStart;  // height + 1 offsets into runs
+    int firstRow = 0;                // the rows held: firstRow ≤ y < firstRow + rowStart.size() - 1
+    std::vector<uint32_t> rowStart;  // rows + 1 offsets into runs
     std::vector<Run> runs;
     std::vector<Span> widest;  // per row: its widest opaque run (x0 = x1 when it has none)
 
-    // The runs of row y (y within the picture).
-    const Run* RowBegin(int y) const { return runs.data() + rowStart[static_cast<size_t>(y)]; }
-    const Run* RowEnd(int y) const { return runs.data() + rowStart[static_cast<size_t>(y) + 1]; }
+    // The runs of row y (y within the picture, among the rows held).
+    const Run* RowBegin(int y) const { return runs.data() + rowStart[static_cast<size_t>(y - firstRow)]; }
+    const Run* RowEnd(int y) const { return runs.data() + rowStart[static_cast<size_t>(y - firstRow) + 1]; }
+    Span Widest(int y) const { return widest[static_cast<size_t>(y - firstRow)]; }
 
     // Runs of a picture of premultiplied ARGB words (alpha in the top byte).
     static AlphaRuns Of(const uint32_t* pixels, int width, int height);
-    // The runs cut to columns c0 ≤ x < c1.
-    AlphaRuns Columns(int c0, int c1) const;
+    // The runs cut to columns c0 ≤ x < c1 of rows r0 ≤ y < r1 (among the rows held).
+    AlphaRuns Within(int c0, int c1, int r0, int r1) const;
 
 private:
     void FindWidest();
@@ -73,8 +76,10 @@ public:
     bool Opaque() const;
     // The alpha runs of the rows (decodes; empty when the pixels cannot be decoded).
     const AlphaRuns& Runs() const;
-    // The alpha runs of columns c0 ≤ x < c1 alone (one sprite of a sheet), made once for each range asked.
-    const AlphaRuns& RunsOfColumns(int c0, int c1) const;
+    // The alpha runs of columns c0 ≤ x < c1 of rows r0 ≤ y < r1 alone (one sprite of a sheet), made once for
+    // each rectangle asked. Only the sprite's rows are held: a cut of every row of a tall sheet for each of
+    // its sprites added up to megabytes.
+    const AlphaRuns& RunsWithin(int c0, int c1, int r0, int r1) const;
     // Decodes now if not yet done; true when the pixels are there.
     bool Decode() const;
     // True once the pixels are decoded (or failed to decode), without decoding.
@@ -102,7 +107,7 @@ private:
     mutable bool opaque_ = false;
     mutable bool failed_ = false;
     mutable std::mutex columnsMutex_;
-    mutable std::unordered_map<uint64_t, std::unique_ptr<AlphaRuns>> columnRuns_;
+    mutable std::map<std::array<int, 4>, std::unique_ptr<AlphaRuns>> columnRuns_;
     mutable std::mutex decodeMutex_;
     mutable std::atomic<bool> ready_{false};
     mutable uint64_t lastDrawn_ = 0;
