@@ -27,11 +27,13 @@ struct PixelAllocator {
     T* allocate(size_t n) {
         const size_t bytes = n * sizeof(T);
         if (bytes < 2 * kHugePage) return static_cast<T*>(::operator new(bytes));
-        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        void* p = std::aligned_alloc(kHugePage, rounded);
-        if (!p) throw std::bad_alloc();
+        // Aligned to a huge page but not rounded up to whole ones: the end of the buffer, in a huge page of
+        // its own, would be resident whole however little of it the picture needs (0.7 MB of the pack's
+        // largest sheet). posix_memalign, unlike aligned_alloc, takes a size that is no multiple of it.
+        void* p = nullptr;
+        if (posix_memalign(&p, kHugePage, bytes) != 0 || !p) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(p, rounded, MADV_HUGEPAGE);
+        madvise(p, bytes, MADV_HUGEPAGE);
 #endif
         return static_cast<T*>(p);
     }

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace engine {
@@ -161,13 +160,20 @@ PngOutcome DecodePngQuickly(const std::filesystem::path& file, int& width, int& 
                             std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return PngOutcome::NotHandled;
-    const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one piece into a buffer of the file's size (byte by byte, the buffer doubled as it filled).
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return PngOutcome::NotHandled;
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> data(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return PngOutcome::NotHandled;
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() < 8 || std::memcmp(data.data(), kSignature, 8) != 0) return PngOutcome::NotHandled;
 
     uint32_t w = 0, h = 0;
     int colourType = -1;
     std::vector<uint8_t> compressed;
+    compressed.reserve(data.size());  // the pixel chunks are part of the file: no doubling as they are joined
     bool ended = false;
     for (size_t pos = 8; pos < data.size() && !ended;) {
         if (data.size() - pos < 12) return Fail(error, "the file is cut short");
