@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "editor/GameController.h"
 #include "engine/prefs/PrefsStore.h"
 #include "publisher/RecordingPublisher.h"
 #include "publisher/tool/TJ.h"
@@ -68,6 +69,46 @@ TEST(Statistics, TheStartReportsLoadingThenHomeOnce) {
     for (const auto& call : game.Publisher().Calls())
         if (call.name == "TJCustomEvent" && call.args.size() == 1) events.push_back(call.args[0]);
     EXPECT_EQ(events, (Args{"app_loading_show", "app_home_show"}));
+}
+
+// Every press of an item button reports the open tab and the row, "3_12" style: single items, free items
+// (also a press refused because the kind is full) and backgrounds.
+TEST(Statistics, EveryItemPressReportsTheTabAndTheRow) {
+    HarnessOptions o;
+    o.scene = "04.Game";
+    o.seedPrefs = [](engine::PrefsStore& store) { store.SetInt("Tutorial", 0); };
+    GameHarness game(o);
+    game.Frames(2);
+    auto itemEvents = [&game] {
+        Args sent;
+        for (const auto& call : game.Publisher().Calls())
+            if (call.name == "TJCustomEvent" && call.args.size() == 2 && call.args[1].rfind("items=", 0) == 0)
+                sent.push_back(call.args[1]);
+        return sent;
+    };
+    struct Press {
+        int category;
+        int row;
+    };
+    pelora::GameController& editor = *pelora::GameController::Instance;
+    Args expected;
+    for (const Press& p : {Press{3, 2}, Press{17, 1}, Press{22, 1}, Press{3, 0}}) {
+        editor.OnClickCategory(p.category);  // the tab (the far ones lie outside the tab row's view)
+        game.Frames(1);
+        game.Press("Item" + std::to_string(p.category) + "_" + std::to_string(p.row));
+        expected.push_back("items=" + std::to_string(p.category) + "_" + std::to_string(p.row));
+    }
+    EXPECT_EQ(itemEvents(), expected);
+
+    // A free-item kind at its limit adds nothing, yet the press is reported.
+    editor.OnClickCategory(17);
+    game.Frames(1);
+    while (editor.ItemList(17)->size() < static_cast<size_t>(editor.GetMaxItemCount()))
+        editor.OnClickMultiItems(0);
+    game.Publisher().ClearCalls();
+    game.Press("Item17_1");
+    EXPECT_EQ(itemEvents(), Args{"items=17_1"});
+    EXPECT_EQ(editor.ItemList(17)->size(), static_cast<size_t>(editor.GetMaxItemCount()));
 }
 
 }  // namespace
