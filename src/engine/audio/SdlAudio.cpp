@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/Mixer.h"
 #include "engine/log/Log.h"
@@ -17,6 +20,33 @@ namespace {
 
 bool gOpen = false;
 bool gOwnsSubsystem = false;
+bool gDummy = false;
+
+// Closing SDL's device waits until its audio thread ends, and that thread first waits two buffer lengths
+// (46 ms here) for the last mixed sound to be heard. On the dummy driver nothing is heard, so its device is
+// closed on a thread of its own: whatever touches the mixer next (an opening, a clip freed) waits for that
+// closing first and then ends the audio subsystem; a process that simply ends does not wait. Never
+// destroyed: the closing thread may still use it while the process ends.
+struct Closing {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool running = false;
+    bool quitSubsystem = false;  // left to the next user, on its own thread
+};
+Closing& DummyClosing() {
+    static Closing* closing = new Closing;
+    return *closing;
+}
+
+void FinishClosing() {
+    Closing& c = DummyClosing();
+    std::unique_lock lock(c.mutex);
+    c.done.wait(lock, [&] { return !c.running; });
+    if (c.quitSubsystem) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        c.quitSubsystem = false;
+    }
+}
 
 bool OpenDevice(std::string& error) {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -41,6 +71,7 @@ void CloseSubsystem() {
 }  // namespace
 
 AudioStatus Open() {
+    FinishClosing();
     AudioStatus status;
     std::string error;
     if (!OpenDevice(error)) {
@@ -61,6 +92,7 @@ AudioStatus Open() {
     const char* driver = SDL_GetCurrentAudioDriver();
     status.driver = driver ? driver : "";
     status.dummyDriver = status.driver == "dummy";
+    gDummy = status.dummyDriver;
     Log::Info("audio: output through the \"" + status.driver + "\" driver");
     return status;
 }
@@ -68,9 +100,27 @@ AudioStatus Open() {
 void Close() {
     if (!gOpen) return;
     Mix_HaltChannel(-1);
-    Mix_CloseAudio();
     gOpen = false;
-    CloseSubsystem();
+    if (!gDummy) {
+        Mix_CloseAudio();  // a real device plays out what it was given
+        CloseSubsystem();
+        return;
+    }
+    Closing& c = DummyClosing();
+    {
+        std::lock_guard lock(c.mutex);
+        c.running = true;
+        c.quitSubsystem = gOwnsSubsystem;
+    }
+    gOwnsSubsystem = false;
+    std::thread([&c] {
+        Mix_CloseAudio();
+        {
+            std::lock_guard lock(c.mutex);
+            c.running = false;
+        }
+        c.done.notify_all();
+    }).detach();
 }
 
 bool IsOpen() {
@@ -138,7 +188,9 @@ std::string Check(const std::string& path) {
 }
 
 void Free(void* samples) {
-    if (samples) Mix_FreeChunk(static_cast<Mix_Chunk*>(samples));
+    if (!samples) return;
+    FinishClosing();
+    Mix_FreeChunk(static_cast<Mix_Chunk*>(samples));
 }
 
 void Play(int channel, void* samples, bool loop) {
