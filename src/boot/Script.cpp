@@ -1,7 +1,8 @@
 #include "boot/Script.h"
 
+#include "base/ParseNumber.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -51,10 +52,7 @@ Words Split(const std::string& line) {
 
 // A finite decimal number: "inf" and "nan" are no coordinates or durations.
 bool ToNumber(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::isfinite(out);
+    return base::ParseDouble(s, out) && std::isfinite(out);
 }
 
 // The rest of the line after the action word, unquoted when it is one quoted word.

@@ -56,7 +56,7 @@ void Record::InstallCallbacks(GIFElement& element) {
         shared->progress.store(fraction * 100);
     };
     element.OnFileSaved = [shared](int32_t id, const std::string& path) {
-        shared->lastFileSaved.store(std::make_shared<const std::string>(path));
+        shared->SetLastFileSaved(path);
         shared->isSaving.store(false);
         Log::Info("OnFileSaved - id = " + std::to_string(id) + " - filepath = " + path);
         // The worker marks its save done right after this returns, after everything above.
@@ -66,9 +66,18 @@ void Record::InstallCallbacks(GIFElement& element) {
     };
 }
 
+void RecordProgress::SetLastFileSaved(std::string path) {
+    std::lock_guard lock(lastFileMutex_);
+    lastFileSaved_ = std::move(path);
+}
+
+std::string RecordProgress::LastFileSaved() const {
+    std::lock_guard lock(lastFileMutex_);
+    return lastFileSaved_;
+}
+
 std::string Record::lastFileSaved() const {
-    const std::shared_ptr<const std::string> path = shared_->lastFileSaved.load();
-    return path ? *path : std::string();
+    return shared_->LastFileSaved();
 }
 
 void Record::DORec(engine::Text* label) {

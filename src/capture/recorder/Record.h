@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,14 @@ namespace capture {
 struct RecordProgress {
     std::atomic<float> progress{0};  // percent
     std::atomic<bool> isSaving{false};
-    std::atomic<std::shared_ptr<const std::string>> lastFileSaved;
+    // The path of the last movie written (a lock, not an atomic shared pointer, which not every standard
+    // library has).
+    void SetLastFileSaved(std::string path);
+    std::string LastFileSaved() const;
+
+private:
+    mutable std::mutex lastFileMutex_;
+    std::string lastFileSaved_;
 };
 
 // The recorder's class-wide events: its piece of the engine's services object.

@@ -12,7 +12,6 @@
 // Tasks resume once per frame, after every component's Update (end-of-frame waits after drawing).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -20,6 +19,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "engine/tasks/Coroutine.h"
 
 namespace engine {
 
@@ -35,20 +35,20 @@ class Task {
 public:
     struct promise_type {
         WaitState wait;
-        std::coroutine_handle<promise_type> child;  // a nested task being awaited
-        std::coroutine_handle<promise_type> parent;
+        coro::coroutine_handle<promise_type> child;  // a nested task being awaited
+        coro::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
         ~promise_type() {
             if (child) child.destroy();
         }
 
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Task get_return_object() { return Task(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Task() = default;
     explicit Task(Handle h) : handle_(h) {}

@@ -81,7 +81,7 @@ public:
 
     Result<SaveData> Run() {
         SaveData record;
-        if (size_ >= (size_t{1} << 32))
+        if (static_cast<uint64_t>(size_) >= (uint64_t{1} << 32))  // never on 32-bit machines
             return DecodeError{"stream of " + std::to_string(size_) + " bytes is too large", 0};
         if (!ReadStream() || !Index() || !ResolveReferences() || !Map(record) || !CheckCounts(record)) {
             return *error_;
