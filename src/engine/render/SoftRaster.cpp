@@ -1,6 +1,6 @@
 #include "engine/render/SoftRaster.h"
 
-#include "engine/render/SoftRasterAvx2.h"
+#include "engine/render/SoftRasterWide.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-// Eight-pixel rows where the processor has them (see SoftRasterAvx2.cpp).
+// Wide rows where the processor has them (AVX2, or WebAssembly SIMD in the page; see SoftRasterWide.h).
 std::atomic<bool> gWideRows{SoftRaster::WideRowsAvailable()};
 
 // x × k / 255 for the four channels of a word at once (k ≤ 255), rounded exactly.
@@ -234,9 +234,14 @@ void CopyRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* dr
 void BlendRow(RowSource kind, const uint32_t* base, const int* cols, uint32_t* drow, int n,
               const uint32_t* tint) {
     // Rows shorter than eight pixels take the four-pixel code even where there is AVX2: the same words,
-    // without the call.
-    if (n >= 8 && gWideRows.load(std::memory_order_relaxed)) {
-        OverRowAvx2(kind, base, cols, drow, n, tint);
+    // without the call. The page's wide rows are four pixels wide themselves and take every row.
+#if defined(__wasm_simd128__)
+    constexpr int kWideFrom = 1;
+#else
+    constexpr int kWideFrom = 8;
+#endif
+    if (n >= kWideFrom && gWideRows.load(std::memory_order_relaxed)) {
+        OverRowWide(kind, base, cols, drow, n, tint);
         return;
     }
     if (!tint) {
@@ -326,8 +331,7 @@ void SoftRaster::Blit(PixelTarget dst, PixelSource src, float sx, float sy, floa
 }
 
 bool SoftRaster::WideRowsAvailable() {
-    __builtin_cpu_init();  // may run during static initialisation, before libgcc's own constructor
-    return __builtin_cpu_supports("avx2") != 0;
+    return WideRowsSupported();
 }
 void SoftRaster::SetWideRows(bool wide) {
     gWideRows = wide && WideRowsAvailable();

@@ -75,8 +75,9 @@ public:
     void Clear(PixelTarget dst, Rgba8 color);
     void ScaleBilinear(PixelSource src, PixelTarget dst);
 
-    // Eight pixels at a time where the processor has AVX2 (on by default); both give identical pictures.
-    // Tests switch it off to check the four-pixel rows on machines that have AVX2.
+    // Wide rows where the processor has them (on by default): eight pixels at a time with AVX2, four in
+    // WebAssembly SIMD in the page; every path gives identical pictures. Tests switch them off to check the
+    // four-pixel rows on machines that have AVX2.
     static bool WideRowsAvailable();
     static void SetWideRows(bool wide);
     static bool WideRows();
