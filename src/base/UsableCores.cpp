@@ -9,6 +9,12 @@
 namespace base {
 
 int UsableCores() {
+#if defined(__EMSCRIPTEN__)
+    // In the page a thread that a worker starts waits for the page's main thread to hand it one, which a
+    // main thread busy in a frame (or a player script) never does: the page's work keeps to the main thread
+    // and the threads it starts itself.
+    return 1;
+#endif
 #if defined(__linux__)
     cpu_set_t set;
     CPU_ZERO(&set);

@@ -156,6 +156,12 @@ bool GameHost::ActiveSceneDrawn() const {
     return engine_->Scenes().ActiveScene() == drawnScene_;
 }
 
+void GameHost::StepRealTime(float seconds) {
+    engine_->Frame(seconds);  // draws and presents (a frame that did not change is neither)
+    platform_->Update(seconds);
+    NoteSceneShown();
+}
+
 void GameHost::NoteSceneShown() {
     if (!ActiveSceneDrawn()) return;  // switched at the end of this frame: the next one shows it
     const std::string& scene = engine_->Scenes().ActiveSceneName();
@@ -190,9 +196,7 @@ int GameHost::RunUntilQuit(int maxFrames) {
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine_->Frame(dt);  // draws and presents (a frame that did not change is neither)
-        platform_->Update(dt);
-        NoteSceneShown();
+        StepRealTime(dt);
         // Hold the frame rate the game asks for (60) when the display does not pace us.
         int fps = std::max(1, engine::Time::TargetFrameRate());
         auto next =

@@ -58,6 +58,8 @@ public:
     void Step();
     void StepFrames(int frames);
     void StepSeconds(double seconds);
+    // Windowed: one frame that took `seconds` of real time, presented; the frame loop of a window calls it.
+    void StepRealTime(float seconds);
     // Windowed: frames on the real clock until the player quits. Returns the exit status.
     int RunUntilQuit(int maxFrames = -1);
     bool QuitRequested() const;

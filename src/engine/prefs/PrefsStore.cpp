@@ -285,6 +285,7 @@ PrefsStatus PrefsStore::Attempt(int waitMs) {
         stored_.clear();
         lastLoggedFailure_.clear();
         if (waitingFlush_) Settle({});
+        if (flushed_) flushed_();
         return {};
     }
     if (result.outcome == PrefsDatabase::WriteOutcome::Busy) {

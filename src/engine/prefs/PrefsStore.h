@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,6 +98,9 @@ public:
     void Revert(std::string_view key);
     // The text the file holds under a key: a change still on its way does not show.
     std::string StoredString(std::string_view key, std::string_view defaultValue = {}) const;
+    // Runs after every flush that wrote to the file: the browser build copies the folder to the browser's
+    // lasting storage there.
+    void SetFlushListener(std::function<void()> listener) { flushed_ = std::move(listener); }
 
     const std::filesystem::path& FilePath() const { return path_; }
     // Empty when the file was opened for reading and writing.
@@ -142,6 +146,7 @@ private:
     std::deque<std::pair<uint64_t, PrefsStatus>> settled_;  // recent outcomes of waiting flushes
     std::string lastLoggedFailure_;
     bool unavailableTold_ = false;
+    std::function<void()> flushed_;
 };
 
 }  // namespace engine
