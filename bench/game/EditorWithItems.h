@@ -22,7 +22,8 @@ struct Editor {
     double itemPixels = 0;              // canvas pixels the items cover, overlaps counted each time
     std::string error;
 
-    explicit Editor(int items) {
+    // Headless by default; the page's benchmark draws in the page's canvas.
+    explicit Editor(int items, bool headless = true) {
         engine::Log::SetQuiet(true);
         data = std::filesystem::temp_directory_path() / ("pelora-items-bench-" + std::to_string(items));
         std::filesystem::remove_all(data);
@@ -32,7 +33,7 @@ struct Editor {
             seed.Save();
         }
         boot::HostConfig config;
-        config.headless = true;
+        config.headless = headless;
         config.assetDir = PELORA_ASSET_DIR;
         config.dataDir = data;
         config.startScene = "04.Game";
