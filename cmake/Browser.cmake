@@ -10,6 +10,9 @@ endif()
 
 # Threads on shared memory and WebAssembly SIMD, in every object (the libraries were built with -pthread).
 add_compile_options(-pthread -msimd128)
+# Its libc++ has the coroutine types only in std::experimental (engine/tasks/Coroutine.h), which clang 14
+# warns of at every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-pthread)
 
 function(pelora_web_library target include libs)
@@ -26,5 +29,6 @@ pelora_web_library(SDL2_ttf::SDL2_ttf "${deps}/include/SDL2" "libSDL2_ttf.a;libf
 pelora_web_library(SDL2_mixer::SDL2_mixer "${deps}/include/SDL2" "libSDL2_mixer.a")
 pelora_web_library(SQLite::SQLite3 "${deps}/include" "libsqlite3.a")
 pelora_web_library(PkgConfig::TURBOJPEG "${deps}/include" "libturbojpeg.a")
+pelora_web_library(PkgConfig::LIBDEFLATE "${deps}/include" "libdeflate.a")
 pelora_web_library(nlohmann_json::nlohmann_json "${deps}/include" "")
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)

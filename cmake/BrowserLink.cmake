@@ -28,9 +28,9 @@ function(pelora_browser_program target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=268435456
     -sMAXIMUM_MEMORY=2147483648
-    # Threads start from workers made while the page loads (the GIF worker's, and one to spare): a thread
-    # started when none is left waits for the page's main thread to make one.
-    -sPTHREAD_POOL_SIZE=2
+    # Threads start from workers made while the page loads (a picture decoder, the GIF worker, one to
+    # spare): a thread started when none is left waits for the page's main thread to make one.
+    -sPTHREAD_POOL_SIZE=3
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,addRunDependency,removeRunDependency
     # Growing shared memory makes the page's JavaScript reread its views of it; the game's code is not slowed.
     -Wno-pthreads-mem-growth)

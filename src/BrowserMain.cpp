@@ -23,6 +23,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/BrowserPlatform.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/BrowserTextBridge.h"
 
 #ifndef PELORA_VERSION
@@ -44,7 +45,11 @@ struct Page {
     std::shared_ptr<engine::BrowserPlatform> platform;
     double lastFrameMs = 0;
     long frames = 0;
+    bool scriptRunning = false;
 };
+
+// What a frame leaves of a display refresh (1/60 s) on a phone, roughly.
+constexpr double kIdleBetweenFramesMs = 8;
 
 Page& ThePage() {
     static Page page;
@@ -82,6 +87,18 @@ void Frame() {
     TellScreen(page);
     page.host->StepRealTime(seconds);
     if (++page.frames == 1) pelora_first_frame();
+}
+
+// The game's threads reach the page's file system and console through calls the main thread carries out,
+// between frames when the page runs its own loop. A player script runs its frames back to back: at the end
+// of each one the calls waiting are carried out, and while pictures are being decoded ahead the frame gives
+// the decoder the few milliseconds the page would idle until the next display refresh.
+void ServeThreads() {
+    emscripten_main_thread_process_queued_calls();
+    if (!ThePage().scriptRunning) return;
+    const double until = emscripten_get_now() + kIdleBetweenFramesMs;
+    while (engine::Renderer::PicturesWaiting() > 0 && emscripten_get_now() < until)
+        emscripten_main_thread_process_queued_calls();
 }
 
 void PushAppEvent(Uint32 type) {
@@ -166,16 +183,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::InstallBrowserTextBridge();
-    // The game's threads reach the page's file system and console through calls the main thread carries
-    // out; a frame carries out those waiting, so they go on while a player script keeps the main thread.
-    page.host->Engine().AddHook(engine::FramePhase::EndOfFrame,
-                                [] { emscripten_main_thread_process_queued_calls(); });
+    page.host->Engine().AddHook(engine::FramePhase::EndOfFrame, ServeThreads);
     page.host->Prefs().SetFlushListener([] { pelora_persist(); });
     pelora_persist();  // a store made just now, or one moved aside as damaged, is kept as it is on disk
 
     if (!options.script.empty()) {
         // A player script runs to its end before the first frame is shown, as in the native build.
+        page.scriptRunning = true;
         const boot::ScriptResult result = boot::RunScriptFile(*page.host, options.script);
+        page.scriptRunning = false;
         pelora_script_done(result.exitStatus, result.message.c_str());
     }
     emscripten_set_main_loop(Frame, 0, false);

@@ -1,9 +1,9 @@
 // The editor's frame time in the page, for 0, 100 and 1000 placed free items: the same editor, scatter and
 // moving top item as the native benchmark (bench/game/FreeItemsBench.cpp, EditorWithItems.h), drawn in the
 // page's canvas and presented once per display refresh, with the compositor's WebAssembly SIMD rows and
-// (100 and 1000 items) without them. For each case, after a warm-up, it times 240 frames:
-// the frame itself (components, tasks, drawing into the CPU picture), the present (the picture handed to the
-// page's canvas), and the interval between frames the browser gave (16.7 ms when 60 frames a second hold).
+// (100 and 1000 items) without them. For each case, after a warm-up, it times 240 frames: the frame itself
+// (components, tasks, drawing into the CPU picture and handing it to the page's canvas), and the interval
+// between frames the browser gave (16.7 ms when 60 frames a second hold).
 // The result goes to the page as JSON (Module.benchResult).
 #include <emscripten.h>
 
@@ -14,7 +14,6 @@
 
 #include "EditorWithItems.h"
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SoftRaster.h"
 
 extern "C" void pelora_bench_done(const char* json);
@@ -31,7 +30,7 @@ constexpr int kWarmUpFrames = 30;
 constexpr size_t kMeasuredFrames = 240;
 
 struct Samples {
-    std::vector<double> frame, present, interval;
+    std::vector<double> frame, interval;
 };
 
 struct Bench {
@@ -89,13 +88,10 @@ void Frame() {
     boot::GameHost& host = *b.editor->host;
     b.moving->SetLocalPosition(b.home.x + static_cast<float>(++b.frameNumber % 2), b.home.y);
     const double start = emscripten_get_now();
-    host.Engine().Frame(1.0f / 60.0f);
-    const double drawn = emscripten_get_now();
-    host.Renderer().Present();
-    const double presented = emscripten_get_now();
+    host.Engine().Frame(1.0f / 60.0f);  // draws and presents
+    const double end = emscripten_get_now();
     if (b.frameNumber > kWarmUpFrames) {
-        b.samples.frame.push_back(drawn - start);
-        b.samples.present.push_back(presented - drawn);
+        b.samples.frame.push_back(end - start);
         if (b.lastStart > 0) b.samples.interval.push_back(start - b.lastStart);
     }
     b.lastStart = start;
@@ -103,8 +99,7 @@ void Frame() {
         if (b.next > 0) b.json += ",";
         b.json += "{\"items\":" + std::to_string(kCases[b.next].items) +
                   ",\"simd\":" + (engine::SoftRaster::WideRows() ? "true" : "false") + "," +
-                  Summary("frame_ms", b.samples.frame) + "," + Summary("present_ms", b.samples.present) +
-                  "," + Summary("interval_ms", b.samples.interval) + "}";
+                  Summary("frame_ms", b.samples.frame) + "," + Summary("interval_ms", b.samples.interval) + "}";
         b.editor.reset();
         ++b.next;
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2 and its image, font and sound libraries, zlib, libpng,
-# libjpeg-turbo, freetype, SQLite) for WebAssembly from Debian's source packages, once, into a cache folder
+# libjpeg-turbo, libdeflate, freetype, SQLite) for WebAssembly from Debian's source packages, once, into a cache folder
 # outside the repository. Emscripten's own ports download their sources, which this machine cannot do.
 #
 # Every library is compiled with threads (-pthread): the game runs its worker threads in the page as it does
@@ -15,7 +15,7 @@ source "$here/env.sh"
 
 cache="${PELORA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelora-web}"
 jobs="${PELORA_WEB_JOBS:-4}"
-packages=(zlib libpng1.6 libjpeg-turbo freetype sqlite3 libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
+packages=(zlib libpng1.6 libjpeg-turbo libdeflate freetype sqlite3 libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
 
 # Every version of a source package apt knows, newest first.
 versions_of() {
@@ -87,6 +87,13 @@ step libjpeg-turbo
 # Its own GNUInstallDirs takes a relative library folder relative to the working folder: given absolute.
 cm "$(fetch libjpeg-turbo)" "$work/jpeg" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
   -DWITH_TURBOJPEG=ON -DWITH_JAVA=OFF -DCMAKE_INSTALL_LIBDIR="$prefix/lib"
+
+step libdeflate
+# Its Makefile (no CMake before 1.15) makes the static library alone.
+src="$(fetch libdeflate)"
+(cd "$src" && make clean >/dev/null 2>&1;
+  nice -n 10 emmake make -j"$jobs" libdeflate.a CC=emcc AR=emar CFLAGS="$CFLAGS" >"$work/deflate.log" 2>&1 &&
+  cp libdeflate.a "$prefix/lib/" && cp libdeflate.h "$prefix/include/") || { tail -30 "$work/deflate.log" >&2; exit 1; }
 
 step freetype
 cm "$(fetch freetype)" "$work/freetype" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \

@@ -33,7 +33,9 @@ Queue& Q() {
 
 // Background decoding yields to the frame: the workers run at the lowest priority.
 void LowerPriority() {
+#if defined(SYS_gettid)  // a Linux thread's own nice value; the page's workers have none
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
 }
 
 void Work() {
