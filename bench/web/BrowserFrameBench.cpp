@@ -1,7 +1,9 @@
 // The editor's frame time in the page, for 0, 100 and 1000 placed free items: the same editor, scatter and
 // moving top item as the native benchmark (bench/game/FreeItemsBench.cpp, EditorWithItems.h), drawn in the
 // page's canvas and presented once per display refresh, with the compositor's WebAssembly SIMD rows and
-// (100 and 1000 items) without them. For each case, after a warm-up, it times 240 frames: the frame itself
+// without them; drawn as the game draws (only the rows that changed) and drawn whole every frame (the cost
+// after a scene change, or of a drag that moves everything). For each case, after a warm-up, it times 240
+// frames: the frame itself
 // (components, tasks, drawing into the CPU picture and handing it to the page's canvas), and the interval
 // between frames the browser gave (16.7 ms when 60 frames a second hold).
 // The result goes to the page as JSON (Module.benchResult).
@@ -14,6 +16,7 @@
 
 #include "EditorWithItems.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SoftRaster.h"
 
 extern "C" void pelora_bench_done(const char* json);
@@ -24,8 +27,11 @@ namespace {
 struct Case {
     int items;
     bool wideRows;
+    bool whole;  // every frame drawn and presented whole, as after a scene change (no skipping)
 };
-constexpr Case kCases[] = {{0, true}, {100, true}, {100, false}, {1000, true}, {1000, false}};
+constexpr Case kCases[] = {{0, true, false},     {100, true, false}, {100, false, false}, {1000, true, false},
+                           {1000, false, false}, {0, true, true},    {100, true, true},   {100, false, true},
+                           {1000, true, true},   {1000, false, true}};
 constexpr int kWarmUpFrames = 30;
 constexpr size_t kMeasuredFrames = 240;
 
@@ -87,6 +93,7 @@ void Frame() {
     }
     boot::GameHost& host = *b.editor->host;
     b.moving->SetLocalPosition(b.home.x + static_cast<float>(++b.frameNumber % 2), b.home.y);
+    if (kCases[b.next].whole) host.Renderer().Invalidate();
     const double start = emscripten_get_now();
     host.Engine().Frame(1.0f / 60.0f);  // draws and presents
     const double end = emscripten_get_now();
@@ -98,8 +105,10 @@ void Frame() {
     if (b.samples.frame.size() == kMeasuredFrames) {
         if (b.next > 0) b.json += ",";
         b.json += "{\"items\":" + std::to_string(kCases[b.next].items) +
-                  ",\"simd\":" + (engine::SoftRaster::WideRows() ? "true" : "false") + "," +
-                  Summary("frame_ms", b.samples.frame) + "," + Summary("interval_ms", b.samples.interval) + "}";
+                  ",\"simd\":" + (engine::SoftRaster::WideRows() ? "true" : "false") +
+                  ",\"whole\":" + (kCases[b.next].whole ? "true" : "false") + "," +
+                  Summary("frame_ms", b.samples.frame) + "," + Summary("interval_ms", b.samples.interval) +
+                  "}";
         b.editor.reset();
         ++b.next;
     }

@@ -58,9 +58,9 @@ try {
     const result = await page.evaluate(() => window.Module.benchResult);
     if (result.error) throw new Error(result.error);
     console.log('editor frame in the page (ms; median / 90th percentile over 240 frames):');
-    console.log('  items  SIMD   frame          frame interval');
+    console.log('  items  SIMD  drawn    frame          frame interval');
     for (const r of result)
-      console.log(`  ${String(r.items).padStart(5)}  ${r.simd ? 'yes' : 'no '}    ${r.frame_ms.median.toFixed(2)} / ${r.frame_ms.p90.toFixed(2)}` +
+      console.log(`  ${String(r.items).padStart(5)}  ${r.simd ? 'yes' : 'no '}   ${r.whole ? 'whole  ' : 'changes'}  ${r.frame_ms.median.toFixed(2)} / ${r.frame_ms.p90.toFixed(2)}` +
                   `    ${r.interval_ms.median.toFixed(2)} / ${r.interval_ms.p90.toFixed(2)}`);
   } finally {
     await chromium.close();

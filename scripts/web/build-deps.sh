@@ -6,7 +6,8 @@
 # Every library is compiled with threads (-pthread): the game runs its worker threads in the page as it does
 # natively, on shared memory, which the page gets when it is served with the isolation headers.
 #
-# Usage: scripts/web/build-deps.sh        prints the folder that holds include/ and lib/ when it is done
+# Usage: scripts/web/build-deps.sh            prints the folder that holds include/ and lib/ when it is done
+#        scripts/web/build-deps.sh --folder   prints that folder's name only, building nothing
 # The folder is $PELORA_WEB_CACHE (default ~/.cache/pelora-web)/deps-KEY, where KEY covers the emscripten
 # version, the source versions apt offers and this script, so a change to any of them builds anew.
 set -euo pipefail
@@ -23,7 +24,7 @@ versions_of() {
     while read -r v; do echo "$v"; done | sort -rV
 }
 
-key_text="$(emcc --version | head -1)"$'\n'"$(sha1sum "$0" "$here/env.sh" | cut -d' ' -f1)"
+key_text="$(emcc --version | sed -n 1p)"$'\n'"$(sha1sum "$0" "$here/env.sh" | cut -d' ' -f1)"
 for p in "${packages[@]}"; do
   v="$(versions_of "$p" | tr '\n' ' ')"
   [ -n "$v" ] || { echo "build-deps: apt knows no source of $p (is the deb-src entry there?)" >&2; exit 1; }
@@ -31,7 +32,7 @@ for p in "${packages[@]}"; do
 done
 key="$(printf '%s' "$key_text" | sha1sum | cut -c1-12)"
 prefix="$cache/deps-$key"
-if [ -f "$prefix/.done" ]; then
+if [ "${1:-}" = --folder ] || [ -f "$prefix/.done" ]; then
   echo "$prefix"
   exit 0
 fi

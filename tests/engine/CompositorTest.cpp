@@ -1,7 +1,8 @@
 // The banded compositor: the same pictures as drawing each step at once (the straightforward compositor),
 // on one worker and many, with any band height, with and without AVX2, with and without leaving out what is
 // covered; covered steps and the clear under an opaque background are left out; alpha runs; a frame that
-// did not change is not drawn again while a running animation still is.
+// did not change is not drawn again while a running animation still is; the rows said to have changed hold
+// every changed pixel (only they are presented).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -284,9 +285,19 @@ TEST_F(CompositorTest, DrawingOnlyWhatChangedGivesTheWholeFramesPicture) {
                 label->text = "step " + std::to_string(step);
                 break;
         }
+        const std::vector<uint8_t> before = frame_;
         Draw();
         const std::vector<uint8_t> changed = frame_;
         const int bands = renderer_.LastStats().bandsComposed;
+        // Presenting hands over only the rows said to have changed: no pixel changed anywhere else.
+        const auto& stats = renderer_.LastStats();
+        const size_t rowBytes = frame_.size() / engine::Renderer::CanvasHeight;
+        for (int y = 0; y < engine::Renderer::CanvasHeight; ++y) {
+            if (y >= stats.changedTop && y < stats.changedBottom) continue;
+            ASSERT_EQ(std::memcmp(before.data() + y * rowBytes, changed.data() + y * rowBytes, rowBytes), 0)
+                << "step " << step << ": row " << y << " changed outside rows " << stats.changedTop << ".."
+                << stats.changedBottom;
+        }
         renderer_.Invalidate();
         Draw();
         EXPECT_TRUE(changed == frame_) << "step " << step;

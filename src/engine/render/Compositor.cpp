@@ -6,6 +6,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
 #endif
 
 #include "base/UsableCores.h"
@@ -37,8 +39,8 @@ inline uint64_t Bits(int from, int to) {  // bits from ≤ b < to of one word (0
 }
 
 // Where destination pixels first .. first + count - 1 (counted from the destination's rounded edge) sample
-// their source: floor(start ± (i + 0.5) × k), clamped to lo .. hi, four at a time where SSE2 is there. The
-// float steps are those of SoftRaster::Blit, so every position is the same.
+// their source: floor(start ± (i + 0.5) × k), clamped to lo .. hi, four at a time with SSE2 or WebAssembly
+// SIMD. The float steps are those of SoftRaster::Blit, so every position is the same.
 void SamplePositions(int* out, int count, int first, float start, float k, bool backwards, int lo, int hi) {
     int i = 0;
 #if defined(__SSE2__)
@@ -55,6 +57,16 @@ void SamplePositions(int* out, int count, int first, float start, float k, bool 
         const __m128i above = _mm_cmpgt_epi32(t, high);
         t = _mm_or_si128(_mm_and_si128(above, high), _mm_andnot_si128(above, t));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), t);
+    }
+#elif defined(__wasm_simd128__)
+    const v128_t half = wasm_f32x4_splat(0.5f), scale = wasm_f32x4_splat(k), origin = wasm_f32x4_splat(start);
+    const v128_t low = wasm_i32x4_splat(lo), high = wasm_i32x4_splat(hi), four = wasm_i32x4_splat(4);
+    v128_t index = wasm_i32x4_make(first, first + 1, first + 2, first + 3);
+    for (; i + 4 <= count; i += 4, index = wasm_i32x4_add(index, four)) {
+        const v128_t u = wasm_f32x4_mul(wasm_f32x4_add(wasm_f32x4_convert_i32x4(index), half), scale);
+        const v128_t v = backwards ? wasm_f32x4_sub(origin, u) : wasm_f32x4_add(origin, u);
+        const v128_t t = wasm_i32x4_trunc_sat_f32x4(wasm_f32x4_floor(v));
+        wasm_v128_store(out + i, wasm_i32x4_min(wasm_i32x4_max(t, low), high));
     }
 #endif
     for (; i < count; ++i) {
@@ -510,6 +522,7 @@ void Compositor::MarkChanges(int height, const std::vector<DrawOp>& before,
 void Compositor::Compose(PixelTarget target, const std::vector<DrawOp>& ops) {
     if (settings_.stepByStep) {
         DrawStepByStep(target, ops);
+        composedRows_ = {0, target.height};
         return;
     }
     if (!pool_) {
@@ -556,6 +569,9 @@ void Compositor::Compose(PixelTarget target, const std::vector<DrawOp>& ops) {
     todo.clear();
     for (int b = 0; b < bands; ++b)
         if (dirty_[static_cast<size_t>(b)]) todo.push_back(b);
+    composedRows_ = todo.empty() ? std::pair{0, 0}
+                                 : std::pair{todo.front() * settings_.bandRows,
+                                             std::min(target.height, (todo.back() + 1) * settings_.bandRows)};
     pool_->Run(static_cast<int>(todo.size()), [&](int i, int worker) {
         DrawBand(target, todo[static_cast<size_t>(i)], scratch_[static_cast<size_t>(worker)]);
     });

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/SoftRaster.h"
@@ -66,6 +67,9 @@ public:
     bool AnyMarked() const;
     // Bands composed by the last Compose.
     int BandsComposed() const { return static_cast<int>(dirtyList_.size()); }
+    // The rows the last Compose may have changed: from the top of the first band it drew to the bottom of the
+    // last (first == second when it drew none). Presenting needs to hand over only these.
+    std::pair<int, int> ComposedRows() const { return composedRows_; }
 
     // Steps of the last Compose that changed no pixel because later opaque ones cover them.
     int HiddenOps() const { return hidden_; }
@@ -98,6 +102,7 @@ private:
     std::vector<std::atomic<bool>> shown_;  // per step: drawn in some band
     std::vector<uint8_t> dirty_;            // per band: to be composed
     std::vector<int> dirtyList_;
+    std::pair<int, int> composedRows_{0, 0};
     int hidden_ = 0;
 };
 

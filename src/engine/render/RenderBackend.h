@@ -47,7 +47,8 @@ public:
 
     bool CopyScaled(const RenderTexture& source, RenderTexture& target);
     bool ReadPixels(const RenderTexture& source, std::vector<uint8_t>& out, bool bottomRowFirst);
-    void Present(const RenderTexture& frame);
+    // Hands rows top .. bottom - 1 of the frame to the window (the rest of it still shows the frame before).
+    void Present(const RenderTexture& frame, int top, int bottom);
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Sdl() const { return renderer_; }

@@ -155,6 +155,21 @@ void Renderer::Attach(Engine& engine) {
     Tweens::SetAlphaAccess(GetAlpha, SetAlpha);
 }
 
+namespace {
+
+// Grows the span of rows top .. bottom - 1 (empty when top == bottom) to take in rows.first .. rows.second
+// - 1.
+void AddRows(int& top, int& bottom, std::pair<int, int> rows) {
+    if (rows.first >= rows.second) return;
+    if (top >= bottom) {
+        top = rows.first, bottom = rows.second;
+        return;
+    }
+    top = std::min(top, rows.first), bottom = std::max(bottom, rows.second);
+}
+
+}  // namespace
+
 void Renderer::DrawFrame() {
     if (!backend_) return;
     RenderBackend& b = *backend_;
@@ -171,6 +186,7 @@ void Renderer::DrawFrame() {
         b.Compose(*frame_, b.passes[pass]);
         b.stats.hidden += c.HiddenOps();
         b.stats.bandsComposed = std::max(b.stats.bandsComposed, c.BandsComposed());
+        AddRows(b.stats.changedTop, b.stats.changedBottom, c.ComposedRows());
     };
     const int height = frame_->Height();
     const bool hooked = std::any_of(hooks_.begin(), hooks_.end(), [](const auto& h) { return !h->removed; });
@@ -200,6 +216,7 @@ void Renderer::DrawFrame() {
     }
     b.stats.composed = true;
     b.composedOnce = true;
+    AddRows(damageTop_, damageBottom_, {b.stats.changedTop, b.stats.changedBottom});
     ReleaseWhatTheLastSceneShowed();
     std::swap(b.passes[0], b.composed[0]);
     std::swap(b.passes[1], b.composed[1]);
@@ -231,9 +248,14 @@ void Renderer::Invalidate() {
 }
 
 void Renderer::Present() {
-    if (!backend_ || (!presentDue_ && !backend_->TakeWindowDamage())) return;
+    if (!backend_) return;
+    // A window that lost what it showed is given the whole frame; otherwise the rows drawn since.
+    const bool windowDamaged = backend_->TakeWindowDamage();
+    if (!presentDue_ && !windowDamaged) return;
+    if (windowDamaged) damageTop_ = 0, damageBottom_ = frame_->Height();
     presentDue_ = false;
-    backend_->Present(*frame_);
+    if (damageTop_ < damageBottom_) backend_->Present(*frame_, damageTop_, damageBottom_);
+    damageTop_ = damageBottom_ = 0;
 }
 
 size_t Renderer::PicturesWaiting() {

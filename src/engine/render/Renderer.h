@@ -124,6 +124,8 @@ public:
         int hidden = 0;         // drawing steps left out because later opaque pixels cover them
         bool composed = false;  // false: the frame equalled the last one and was not drawn again
         int bandsComposed = 0;  // bands of rows drawn again (the rest showed what they already showed)
+        // Rows top .. bottom - 1 hold every pixel drawn again (none when top == bottom).
+        int changedTop = 0, changedBottom = 0;
     };
     const Stats& LastStats() const;
 
@@ -133,6 +135,8 @@ private:
 
     bool framesDrawn_ = false;
     bool presentDue_ = false;
+    // Rows of the frame changed since the last present (top < bottom when any): only they are handed over.
+    int damageTop_ = 0, damageBottom_ = 0;
     const Scene* lastScene_ = nullptr;
 
     RendererOptions options_;

@@ -202,9 +202,13 @@ bool RenderBackend::TakeWindowDamage() {
     return !headless_ && gWindowDamaged.exchange(false);
 }
 
-void RenderBackend::Present(const RenderTexture& frame) {
+void RenderBackend::Present(const RenderTexture& frame, int top, int bottom) {
     if (headless_ || !renderer_) return;
-    SDL_UpdateTexture(screen_, nullptr, frame.Data(), frame.Width() * 4);
+    // Only the changed rows travel to the screen texture: a whole frame is 3.7 MB, and in the page handing it
+    // over cost more than drawing what changed.
+    const SDL_Rect rows{0, top, frame.Width(), bottom - top};
+    SDL_UpdateTexture(screen_, &rows, frame.Data() + static_cast<size_t>(top) * frame.Width(),
+                      frame.Width() * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
