@@ -36,6 +36,15 @@ if [ "${1:-}" = --folder ] || [ -f "$prefix/.done" ]; then
   echo "$prefix"
   exit 0
 fi
+# One build of a key at a time (a test run and a play.sh started together): the second waits for the first
+# and takes its result.
+mkdir -p "$cache"
+exec 9>"$cache/deps-$key.lock"
+flock 9
+if [ -f "$prefix/.done" ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"
