@@ -20,6 +20,14 @@ mergeInto(LibraryManager.library, {
   pelora_script_done: function (status, message) { Module.page.scriptDone(status, UTF8ToString(message)); },
   pelora_bench_done__proxy: 'async',
   pelora_bench_done: function (json) { Module.benchResult = JSON.parse(UTF8ToString(json)); },
+  // Stops a request of emscripten's fetch in the thread that made it (where its XMLHttpRequest lives):
+  // emscripten 3.1.6's close only forgets the request, whose events would later write into the freed
+  // request and call its callbacks.
+  pelora_fetch_abort__deps: ['$Fetch'],
+  pelora_fetch_abort: function (id) {
+    var xhr = Fetch.xhrs[id - 1];
+    if (xhr) xhr.abort();
+  },
   pelora_first_frame__proxy: 'async',
   pelora_first_frame: function () { Module.page.firstFrame(); },
 });

@@ -6,9 +6,13 @@
 #include <emscripten/fetch.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/net/WebClient.h"
+
+// The page's side (web/library.js): aborts the request behind a fetch.
+extern "C" void pelora_fetch_abort(unsigned int fetchId);
 
 namespace engine {
 namespace net_detail {
@@ -33,25 +37,34 @@ public:
         emscripten_fetch_attr_t attr;
         emscripten_fetch_attr_init(&attr);
         std::strcpy(attr.requestMethod, "GET");
-        attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        // Straight to the network: without REPLACE the fetch first looks for a copy in its IndexedDB cache
+        // (which nothing here fills) and starts the request only when that answers, too late for a cancel.
+        attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
         attr.timeoutMSecs = static_cast<unsigned long>(state->timeout.count());
         attr.onsuccess = &Worker::OnEnd;
         attr.onerror = &Worker::OnEnd;
         // The callback owns a reference until the fetch ends, so a dropped handle cannot leave it dangling.
         attr.userData = new std::shared_ptr<RequestState>(state);
         state->started = std::chrono::steady_clock::now();
-        state->fetch = emscripten_fetch(&attr, state->url.c_str());
-        if (!state->fetch) {
+        emscripten_fetch_t* fetch = emscripten_fetch(&attr, state->url.c_str());
+        // A request the page refuses at once (its send throws) has ended inside that call: the callback
+        // ran and closed the fetch, so the pointer returned is no longer the request's.
+        if (state->done) return;
+        if (!fetch) {
             delete static_cast<std::shared_ptr<RequestState>*>(attr.userData);
             Finish(*state, "cannot start a request for " + state->url);
+            return;
         }
+        state->fetch = fetch;
     }
 
     static void Cancel(RequestState& state) {
         if (state.done || !state.fetch) return;
         emscripten_fetch_t* fetch = std::exchange(state.fetch, nullptr);
-        delete static_cast<std::shared_ptr<RequestState>*>(fetch->userData);
-        emscripten_fetch_close(fetch);  // aborts it; no callback runs after this
+        delete static_cast<std::shared_ptr<RequestState>*>(std::exchange(fetch->userData, nullptr));
+        pelora_fetch_abort(fetch->id);
+        // Closing a fetch in flight calls its error callback at once, which finds no owner and leaves.
+        emscripten_fetch_close(fetch);
         Finish(state, "cancelled");
     }
 
@@ -77,7 +90,10 @@ private:
     }
 
     static void OnEnd(emscripten_fetch_t* fetch) {
-        auto* owner = static_cast<std::shared_ptr<RequestState>*>(fetch->userData);
+        // Without an owner the request was cancelled, or this is the error callback that closing a fetch
+        // not yet marked done calls from inside the close below: either way it is finished already.
+        auto* owner = static_cast<std::shared_ptr<RequestState>*>(std::exchange(fetch->userData, nullptr));
+        if (!owner) return;
         std::shared_ptr<RequestState> state = std::move(*owner);
         delete owner;
         state->fetch = nullptr;
