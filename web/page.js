@@ -27,8 +27,13 @@
   let textActive = false;
 
   // --- the preference folder on IndexedDB: one copy at a time, another queued if asked meanwhile ---
+  // A copy lists the folder first and reads the files later: one the game removed meanwhile (the store's
+  // journal, a file replaced by its new version) fails that copy, and the folder is copied again as it is
+  // then, a few times before the failure is logged.
   let persisting = false;
   let persistAgain = false;
+  let vanishedRetries = 0;
+  const ENOENT = 44;
   function persist() {
     if (persisting) {
       persistAgain = true;
@@ -37,8 +42,17 @@
     persisting = true;
     Module.FS.syncfs(false, (error) => {
       persisting = false;
-      if (error) console.error('PeloraStory: the saves could not be copied to IndexedDB:', error);
-      else page.persisted += 1;
+      if (error && error.errno === ENOENT && vanishedRetries < 3) {
+        vanishedRetries += 1;
+        persistAgain = true;
+      } else if (error) {
+        vanishedRetries = 0;
+        console.error('PeloraStory: the saves could not be copied to IndexedDB:', error.message || error,
+                      error.errno !== undefined ? '(errno ' + error.errno + ')' : '');
+      } else {
+        vanishedRetries = 0;
+        page.persisted += 1;
+      }
       if (persistAgain) {
         persistAgain = false;
         persist();

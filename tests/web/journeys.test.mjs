@@ -26,7 +26,9 @@ describe('journeys in the page', () => {
         await becomeReturningPlayer(chromium.browser, served.url);
         const page = await chromium.browser.newPage();
         const log = [];
+        const errors = [];
         page.on('console', (m) => log.push(m.text()));
+        page.on('pageerror', (e) => errors.push(e.message));
         const query = new URLSearchParams({ windowed: '1', script: journey.script });
         if (journey.scene) query.set('scene', journey.scene);
         await page.goto(served.url + '?' + query, { waitUntil: 'load' });
@@ -37,6 +39,10 @@ describe('journeys in the page', () => {
           await page.waitForFunction(() => window.Module.page.ended, { timeout: 10000 });
           assert.deepEqual(await page.evaluate(() => window.Module.page.ended), { code: 0, message: '' });
         }
+        // Nothing failed on the way, down to the last copy of the saves (the game keeps running after an
+        // error thrown from a callback, so only the page sees it).
+        assert.deepEqual(errors, [], log.slice(-20).join('\n'));
+        assert.deepEqual(log.filter((l) => l.includes('could not be copied to IndexedDB')), []);
         const offered = await page.evaluate(() => window.Module.page.downloads);
         for (const pattern of journey.downloads || [])
           assert.ok(offered.some((n) => pattern.test(n)), `no download matching ${pattern}: ${offered}`);
