@@ -77,10 +77,10 @@ TEST(ColorQuantizer, SamePixelsGiveTheSamePaletteAndIndices) {
     }
 }
 
-// The contest over the neurons, eight at a time with AVX2 or one by one, picks the same winners: the same
-// network and palette whatever the picture, its size or the sampling factor.
-TEST(ColorQuantizer, AvxAndPortableContestsLearnTheSameNetwork) {
-    if (!capture::Avx2Available()) GTEST_SKIP() << "no AVX2 on this processor";
+// The contest over the neurons, eight at a time with AVX2, four with SSE2 or one by one, picks the same
+// winners: the same network and palette whatever the picture, its size or the sampling factor. (AVX2 asked
+// for where there is none runs the portable contest.)
+TEST(ColorQuantizer, EveryContestLearnsTheSameNetwork) {
     struct Case {
         const char* name;
         std::vector<uint8_t> pixels;
@@ -95,11 +95,14 @@ TEST(ColorQuantizer, AvxAndPortableContestsLearnTheSameNetwork) {
         {"one colour", giftest::TopDownRgb(giftest::SolidFrame(64, 64, 10, 250, 3)), 30},
     };
     for (const Case& c : cases) {
-        ColorQuantizer wide(c.pixels, c.factor, capture::Kernel::Avx2);
-        ColorQuantizer portable(c.pixels, c.factor, capture::Kernel::Portable);
-        EXPECT_EQ(wide.Process(), portable.Process()) << c.name;
-        EXPECT_EQ(wide.SortedNetwork(), portable.SortedNetwork()) << c.name;
-        EXPECT_EQ(wide.SearchStart(), portable.SearchStart()) << c.name;
+        ColorQuantizer plain(c.pixels, c.factor, capture::Kernel::Plain);
+        const auto palette = plain.Process();
+        for (const capture::Kernel kernel : {capture::Kernel::Avx2, capture::Kernel::Portable}) {
+            ColorQuantizer other(c.pixels, c.factor, kernel);
+            EXPECT_EQ(other.Process(), palette) << c.name << ", " << capture::KernelName(kernel);
+            EXPECT_EQ(other.SortedNetwork(), plain.SortedNetwork()) << c.name;
+            EXPECT_EQ(other.SearchStart(), plain.SearchStart()) << c.name;
+        }
     }
 }
 

@@ -188,10 +188,10 @@ TEST(GifDeterminism, SameBytesWhateverTheThreadsTheKernelOrTheRun) {
             reference = out.str();
         }
         for (const int32_t threads : {1, 2, 3, 8, 0}) {
-            for (const Kernel kernel : {Kernel::Avx2, Kernel::Portable}) {
+            for (const Kernel kernel : {Kernel::Avx2, Kernel::Portable, Kernel::Plain}) {
                 std::vector<int32_t> progress;
                 EXPECT_TRUE(encode(threads, kernel, &progress) == reference)
-                    << threads << " threads, " << (kernel == Kernel::Avx2 ? "AVX2" : "portable")
+                    << threads << " threads, " << capture::KernelName(kernel)
                     << " kernel, frames per sample " << framesPerSample;
                 std::vector<int32_t> inOrder(movie.size());
                 for (size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = static_cast<int32_t>(i);

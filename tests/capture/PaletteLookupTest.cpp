@@ -52,6 +52,7 @@ Palette Pairs(Palette palette) {
 std::string FirstDifference(const std::shared_ptr<const ColorQuantizer>& quantizer) {
     std::vector<std::unique_ptr<PaletteLookup>> lookups;
     lookups.push_back(std::make_unique<PaletteLookup>(quantizer, Kernel::Portable));
+    lookups.push_back(std::make_unique<PaletteLookup>(quantizer, Kernel::Plain));
     if (Avx2Available()) lookups.push_back(std::make_unique<PaletteLookup>(quantizer, Kernel::Avx2));
     const int32_t threads = std::clamp(base::UsableCores(), 1, 64);
     // Each thread takes the eight red values of one row of cells at a time, all sharing the lookups.
@@ -73,7 +74,7 @@ std::string FirstDifference(const std::shared_ptr<const ColorQuantizer>& quantiz
                         const auto b = std::mismatch(indices.begin(), indices.end(), expected.begin()).first -
                                        indices.begin();
                         if (b == 256) continue;
-                        difference = (lookup->UsedKernel() == Kernel::Avx2 ? "AVX2 at " : "portable at ") +
+                        difference = std::string(capture::KernelName(lookup->UsedKernel())) + " at " +
                                      std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) +
                                      ": " + std::to_string(indices[b]) + " instead of " +
                                      std::to_string(expected[b]);

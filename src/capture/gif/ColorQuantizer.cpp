@@ -100,7 +100,9 @@ void ColorQuantizer::Learn() {
 // Finds the neuron nearest to the sample (which gains frequency) and returns the best one once the bias,
 // which favours rarely chosen neurons, is taken into account. Ties go to the lowest position.
 int32_t ColorQuantizer::Contest(int32_t c0, int32_t c1, int32_t c2) {
-    const auto contest = m_Kernel == Kernel::Avx2 ? ContestAvx2 : ContestSse2;
+    const auto contest = m_Kernel == Kernel::Avx2    ? ContestAvx2
+                         : m_Kernel == Kernel::Plain ? ContestPlain
+                                                     : ContestSse2;
     return contest(m_Channel0.data(), m_Channel1.data(), m_Channel2.data(), m_Freq.data(), m_Bias.data(), c0,
                    c1, c2);
 }

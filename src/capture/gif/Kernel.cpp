@@ -21,7 +21,20 @@ Kernel DefaultKernel() {
 }
 
 Kernel UsableKernel(Kernel wanted) {
-    return wanted == Kernel::Avx2 && Avx2Available() ? Kernel::Avx2 : Kernel::Portable;
+    if (wanted == Kernel::Avx2) return Avx2Available() ? Kernel::Avx2 : Kernel::Portable;
+    return wanted;
+}
+
+const char* KernelName(Kernel kernel) {
+    switch (kernel) {
+        case Kernel::Avx2:
+            return "AVX2";
+        case Kernel::Plain:
+            return "plain";
+        case Kernel::Portable:
+            break;
+    }
+    return "portable";
 }
 
 }  // namespace capture

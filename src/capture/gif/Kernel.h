@@ -5,7 +5,12 @@
 
 namespace capture {
 
-enum class Kernel { Portable, Avx2 };
+// Plain is the loops in plain C++ that processors with neither SSE2 nor AVX2 run; never chosen on x86-64,
+// it can be asked for to check it there.
+enum class Kernel { Portable, Avx2, Plain };
+
+// "AVX2", "portable" or "plain", for messages.
+const char* KernelName(Kernel kernel);
 
 // True when the processor (and this build) can run the AVX2 code.
 bool Avx2Available();
@@ -13,7 +18,8 @@ bool Avx2Available();
 // AVX2 where available, unless the environment variable PELORA_GIF_PORTABLE is set to anything but "0".
 Kernel DefaultKernel();
 
-// `wanted`, or the portable code where AVX2 is wanted but not available.
+// `wanted`, or the portable code where AVX2 is wanted but not available. (Plain and portable are the same
+// code where the build has no SSE2.)
 Kernel UsableKernel(Kernel wanted);
 
 }  // namespace capture

@@ -123,6 +123,8 @@ void PaletteLookup::MapColors(const uint32_t* colors, size_t count, uint8_t* ind
         }
     } else if (m_Kernel == Kernel::Avx2) {
         MapColorsAvx2(*this, colors, count, indices);
+    } else if (m_Kernel == Kernel::Plain) {
+        MapColorsPlain(*this, colors, count, indices);
     } else {
         MapColorsPortable(*this, colors, count, indices);
     }
@@ -160,7 +162,7 @@ uint16_t BlockMinimum(const PaletteLookup::Block& block, int32_t floor, int32_t 
 
 }  // namespace
 
-void MapColorsPortable(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
+void MapColorsPlain(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
     MapColorsWith(
         lookup, colors, count, indices,
         [](const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells, uint32_t* places,

@@ -27,7 +27,7 @@ namespace capture {
 // some colour in it are kept: those whose distance to the cell's nearest point is at most the smallest
 // distance any entry has to the cell's farthest point (every colour of the cell has an entry that close).
 // They are sorted by their distance to the cell, so a colour usually measures one block of 16 candidates
-// (AVX2 where the processor has it, else portable code), with distance and rank in one 16-bit key: the
+// (AVX2 where the processor has it, else SSE2 or plain code), with distance and rank in one 16-bit key: the
 // distance counted from the cell's floor (the smallest any candidate has; the winner is at most 21 above it)
 // in the high 7 bits and the rank in the low 9, so one unsigned minimum finds the answer.
 //
@@ -127,7 +127,9 @@ private:
     std::atomic<int32_t> m_CellsBuilt{0};
 };
 
-// The row loops of both kernels; they give identical indices.
+// The row loops of the kernels; they give identical indices. MapColorsPortable runs SSE2 where the build has
+// it (every x86-64 processor), else it is MapColorsPlain.
+void MapColorsPlain(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices);
 void MapColorsPortable(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices);
 void MapColorsAvx2(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices);
 
