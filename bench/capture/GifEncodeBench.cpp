@@ -95,7 +95,7 @@ void BM_EncodeMovie(benchmark::State& state, Content content, int32_t threads) {
         encoder.BuildGlobalPalette(movie);
         encoder.AddFrames(movie);
         if (!encoder.Finish()) state.SkipWithError("encoding failed");
-        bytes = out.str().size();
+        bytes = static_cast<size_t>(out.tellp());  // not out.str(): a copy of the file is no encoding
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
     state.counters["colors_frame0"] = synthetic::CountColors(movie[0]);
