@@ -32,11 +32,14 @@ void WorkerPool::Help(int worker) {
     for (;;) {
         job_.wait(seen, std::memory_order_acquire);
         if (stopping_.load()) return;
-        const uint32_t job = job_.load(std::memory_order_acquire);
+        const uint64_t jobCount = jobCount_.load(std::memory_order_acquire);
+        const auto job = static_cast<uint32_t>(jobCount >> 32);
+        const auto count = static_cast<int>(jobCount & 0xFFFFFFFFu);
         seen = job;
         // The job may have ended, or a later one begun, meanwhile: Take then claims nothing of it and never
-        // calls the task it read.
-        Take(job, task_.load(std::memory_order_acquire), count_.load(std::memory_order_acquire), worker);
+        // calls the task it read (a later job's task, stored before that job's number, only once this job
+        // has no task left to claim).
+        Take(job, task_.load(std::memory_order_acquire), count, worker);
     }
 }
 
@@ -48,9 +51,9 @@ void WorkerPool::Run(int count, const Task& task) {
     }
     const uint32_t job = job_.load(std::memory_order_relaxed) + 1;
     task_.store(&task, std::memory_order_relaxed);
-    count_.store(count, std::memory_order_relaxed);
     done_.store(0, std::memory_order_relaxed);
     next_.store(uint64_t(job) << 32, std::memory_order_release);
+    jobCount_.store(uint64_t(job) << 32 | static_cast<uint32_t>(count), std::memory_order_release);
     job_.store(job, std::memory_order_release);
     // As many helpers as there are tasks to share wake; the others sleep on.
     const int wake = std::min(count - 1, static_cast<int>(threads_.size()));

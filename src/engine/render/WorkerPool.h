@@ -36,7 +36,9 @@ private:
     std::vector<std::thread> threads_;
     std::atomic<uint32_t> job_{0};  // the current job's number; helpers sleep on it (0: stop)
     std::atomic<const Task*> task_{nullptr};
-    std::atomic<int> count_{0};
+    // The current job's number (high half) and its count of tasks (low half), read in one go: a helper that
+    // read them apart could pair a job with the next job's count and take a task that job does not have.
+    std::atomic<uint64_t> jobCount_{0};
     std::atomic<uint64_t> next_{0};  // the job's number (high half) and its next task (low half)
     std::atomic<int> done_{0};       // tasks of the current job finished
     std::atomic<bool> stopping_{false};
