@@ -106,22 +106,25 @@ TEST_F(NetworkTimeTest, RefusalsErrorsAndBadDatesLeaveTheDateUnknownAndTheGameRu
     EXPECT_FALSE(BadgeShown());
 }
 
-TEST_F(NetworkTimeTest, TheNextPassAfterSixSecondsOfRealTimeRecovers) {
+TEST_F(NetworkTimeTest, TheNextPassAfterSixSecondsOfGameTimeRecovers) {
     server_.SetReply("/a", Reply::Reply("503 Service Unavailable", ""));
     Boot({server_.Url("/a")});
-    const double passStarted = engine::Time::RealTime();
+    const double passStarted = engine::Time::GameTime();
     ASSERT_TRUE(PassDone());
     ASSERT_FALSE(WTToolTimeManager::hasDetectDateTime());
     server_.SetReply("/a", Reply::Reply("200 OK", kDate));  // the network is back
-    // A stopped game clock does not hold the retry back.
+    // A window stops the game clock: however long it stays open, no second pass starts.
     engine::Time::SetTimeScale(0);
+    game_->Seconds(7);
+    EXPECT_EQ(server_.RequestLines().size(), 1u) << "a pass while the game clock stood still";
+    engine::Time::SetTimeScale(1);
     // The answer took frames of the game's clock too (more on a busy machine).
-    const double answered = engine::Time::RealTime() - passStarted;
+    const double answered = engine::Time::GameTime() - passStarted;
     if (answered < 5.4) {
         game_->Seconds(5.5 - answered);
         EXPECT_EQ(server_.RequestLines().size(), 1u) << "no second pass before six seconds";
     }
-    game_->Seconds(std::max(0.0, 6.1 - (engine::Time::RealTime() - passStarted)));
+    game_->Seconds(std::max(0.0, 6.1 - (engine::Time::GameTime() - passStarted)));
     ASSERT_TRUE(FramesUntil(WTToolTimeManager::hasDetectDateTime));
     EXPECT_EQ(server_.RequestLines().size(), 2u);
     game_->Frames(1);

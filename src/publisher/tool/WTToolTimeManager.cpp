@@ -110,8 +110,8 @@ engine::Task WTToolTimeManager::DetectDateTime() {
         // A copy: the list may be set anew while the requests run.
         const std::vector<std::string> urls = dateUrls();
         for (const std::string& url : urls) StartCoroutine(RequestDate(url));
-        // Real time: a stopped game clock (an open window) does not stop the detection.
-        co_await engine::WaitForSecondsRealtime(kRetrySeconds);
+        // Game time: while a window has stopped the game clock, no new pass starts.
+        co_await engine::WaitForSeconds(kRetrySeconds);
     }
 }
 

@@ -14,14 +14,14 @@ namespace KVTOOL {
 // - delayed calls on real time for components that may be stopped or short-lived: the time scale does not
 //   hold them back and a caller that was disabled meanwhile does not cancel them (callers check their own
 //   state when the call runs, and reach themselves through an engine::Handle, never a raw pointer);
-// - learning a trusted date from the network: from its wake-up on, every 6 seconds of real time it asks
+// - learning a trusted date from the network: from its wake-up on, every 6 seconds of game time it asks
 //   each time endpoint side by side for its "Date" header, until one answers with a date. The game never
 //   waits for these requests.
 class WTToolTimeManager : public engine::Component {
 public:
     // Seconds a time request may take.
     static constexpr int DATE_DETECT_TIMEOUT = 5;
-    // Seconds of real time between two passes of the detection.
+    // Seconds of game time between two passes of the detection (none while a window stops the clock).
     static constexpr double kRetrySeconds = 6;
 
     // The one service: the one in the running scenes or, when there is none, a new one on an object
