@@ -71,6 +71,10 @@ void DragDropController::OnPointerUp() {
     }
     const bool openText =
         !bDragging && goTarget && goTarget->Name().find("Image_SpeechBubble") != std::string::npos;
+    // Only an item dragged onto the trash is dropped there. An item that merely lies where the trash comes
+    // up (placed low while the clothes menu was hidden) arms it at the press, and a tap on it must not
+    // delete it.
+    if (!bDragging && GC_Controller) GC_Controller->DeleteIcon(false);
     if (goTarget && GC_Controller) GC_Controller->DragEnd(goTarget, openText);
     goTarget = nullptr;
     if (T_Trash) T_Trash->SetObjectName("");

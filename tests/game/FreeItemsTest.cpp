@@ -148,6 +148,49 @@ TEST_F(FreeItemsTest, TrashArmsWhileTheDraggedItemIsOverItAndDisarmsWhenItLeaves
     EXPECT_EQ(trashComponent->sObjectName, "");
 }
 
+// An item can lie where the trash comes up (dropped low while the clothes menu was hidden, which moves the
+// trash further down than the figures). A tap on it is no drop: the item stays, and a speech bubble opens
+// its text. Dragging it from there and letting go over the trash still deletes it.
+TEST_F(FreeItemsTest, ATapOnAnItemLyingWhereTheTrashComesUpKeepsIt) {
+    struct Case {
+        int category;
+        bool opensText;
+    };
+    for (const Case c : {Case{19, false}, Case{20, true}, Case{6, false}}) {
+        SCOPED_TRACE("category " + std::to_string(c.category));
+        Boot();
+        PickItem(c.category, 0);
+        engine::GameObject* item = c.category == 6 ? &H().Object("GO_Shirt0") : List(c.category)[0];
+        item->SetWorldPosition(H().Object("GO_TrashArea").WorldPosition());
+        H().Frames(1);
+        const Vec2 at = ScreenOf(*item);
+        Hold(at);
+        ASSERT_TRUE(H().Shown("GO_TrashArea"));
+        Release();
+        H().Frames(1);
+        EXPECT_TRUE(item->ActiveSelf());
+        if (c.category != 6) {
+            ASSERT_EQ(List(c.category).size(), 1u);
+        }
+        EXPECT_FALSE(Gc().bDeleteIcon);
+        EXPECT_FALSE(H().Shown("GO_TrashArea"));
+        if (c.opensText) {
+            auto* field = item->GetComponentInChildren<engine::InputField>(true);
+            EXPECT_EQ(engine::InputField::Focused(), field);
+            H().Player().Key("Return");
+        }
+
+        DragFromTo(at, Plus(at, {40, 10}));
+        H().Frames(1);
+        if (c.category == 6) {
+            EXPECT_FALSE(H().Object("GO_Shirt0").ActiveSelf()) << "dragged and dropped over the trash";
+        } else {
+            EXPECT_TRUE(List(c.category).empty()) << "dragged and dropped over the trash";
+        }
+        TearDown();
+    }
+}
+
 TEST_F(FreeItemsTest, AShirtDroppedOnTheTrashIsHiddenAsTheDeleteButtonWould) {
     Boot();
     PickItem(6, 0);
