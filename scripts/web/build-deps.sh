@@ -84,6 +84,11 @@ step() { echo "build-deps: $1 ($(date +%T))" >&2; }
 
 export CFLAGS="-O2 -pthread" CXXFLAGS="-O2 -pthread" LDFLAGS="-pthread"
 
+step SDL2
+(src="$(fetch libsdl2)" && cm "$src" "$work/sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DCMAKE_INSTALL_LIBDIR=lib && step "SDL2 built") &
+sdl2_pid=$!
+
 step zlib
 src="$(fetch zlib)"
 (cd "$src" && make distclean >/dev/null 2>&1; emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.log" 2>&1 &&
@@ -122,8 +127,9 @@ mkdir -p "$work/sqlite-native"
     -DSQLITE_ENABLE_FTS5 -DSQLITE_ENABLE_JSON1 && emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o &&
   cp sqlite3.h sqlite3ext.h "$prefix/include/")
 
-step SDL2
-cm "$(fetch libsdl2)" "$work/sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_INSTALL_LIBDIR=lib
+# SDL2 needs none of the others; its configuration alone (hundreds of checks, each a compile and a link)
+# takes longest of all, so it is built beside them.
+wait "$sdl2_pid" || { echo "build-deps: SDL2 failed" >&2; exit 1; }
 
 step SDL2_image
 cm "$(fetch libsdl2-image)" "$work/sdl2-image" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \

@@ -7,13 +7,25 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/web/env.sh
 
-# The asset pack and its tutorial pictures are drawn by the native build's tools.
+# The WebAssembly libraries (a quarter of an hour the first time, mostly one process at a time) are built
+# while the native build's tools draw the asset pack and its tutorial pictures.
+deps_folder="$(mktemp)"
+scripts/web/build-deps.sh >"$deps_folder" &
+deps_pid=$!
 if [ ! -f build/build.ninja ]; then cmake --preset default >/dev/null; fi
 targets=(assets)
 if cmake --build build --target help | grep -q '^tutorial-pictures:'; then targets+=(tutorial-pictures); fi
-nice -n 10 cmake --build build -j4 --target "${targets[@]}"
-
-PELORA_WEB_DEPS="$(scripts/web/build-deps.sh)"
+if ! nice -n 10 cmake --build build -j4 --target "${targets[@]}"; then
+  wait "$deps_pid" || true
+  rm -f "$deps_folder"
+  exit 1
+fi
+if ! wait "$deps_pid"; then
+  rm -f "$deps_folder"
+  exit 1
+fi
+PELORA_WEB_DEPS="$(cat "$deps_folder")"
+rm -f "$deps_folder"
 export PELORA_WEB_DEPS
 cmake --preset web >/dev/null
 nice -n 10 cmake --build --preset web
