@@ -179,11 +179,14 @@
       }
     },
     persist,
+    // The game's window closes, as the native game's does; the page says so in the game's language, and
+    // why it could not go on goes to the console.
     gameEnded(code, message) {
       running = false;
+      canvas.hidden = true;
       status.hidden = false;
-      status.textContent = code === 0 ? 'Thanks for playing. Reload the page to play again.'
-                                      : 'The game could not go on: ' + message;
+      status.textContent = code === 0 ? '感谢游玩。刷新页面即可再次开始。' : '游戏无法继续。刷新页面即可再次开始。';
+      if (code !== 0) console.error('PeloraStory: the game ended (' + code + '): ' + message);
       page.ended = { code, message };
     },
     scriptDone(code, message) {
@@ -225,9 +228,11 @@
     }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
+    // While the download runs: the game's own loading dot and how much has arrived, no words.
     setStatus: (text) => {
-      if (!running && text) status.textContent = text.replace(/\(([\d.]+)\/([\d.]+)\)/, (m, a, b) =>
-        Math.round((100 * a) / b) + ' %');
+      if (running || !text) return;
+      const progress = /\(([\d.]+)\/([\d.]+)\)/.exec(text);
+      status.textContent = progress ? '● ' + Math.round((100 * progress[1]) / progress[2]) + ' %' : '●';
     },
   };
   // The game, or the page's benchmark (one of the names the build puts beside the page, nothing else).

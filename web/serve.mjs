@@ -6,7 +6,7 @@
 //   node web/serve.mjs [--root DIR] [--port N] [--host ADDRESS] [--tls CERT KEY]
 //
 // A phone on the same network needs the server on an address it can reach (--host 0.0.0.0) and, as shared
-// memory is given only to secure pages, HTTPS (--tls with a certificate and key; scripts/web/serve.sh --lan
+// memory is given only to secure pages, HTTPS (--tls with a certificate and key; scripts/web/play.sh --lan
 // makes a self-signed pair).
 import { createReadStream, promises as fs } from 'node:fs';
 import http from 'node:http';

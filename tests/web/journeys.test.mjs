@@ -38,6 +38,10 @@ describe('journeys in the page', () => {
         if (journey.ends) {
           await page.waitForFunction(() => window.Module.page.ended, { timeout: 10000 });
           assert.deepEqual(await page.evaluate(() => window.Module.page.ended), { code: 0, message: '' });
+          // The game's window closes as a native window would; the page says so in the game's language.
+          assert.deepEqual(await page.evaluate(() => [document.getElementById('canvas').hidden,
+                                                      document.getElementById('status').textContent]),
+                           [true, '感谢游玩。刷新页面即可再次开始。']);
         }
         // Nothing failed on the way, down to the last copy of the saves (the game keeps running after an
         // error thrown from a callback, so only the page sees it).
