@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/log/Log.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/SoftRaster.h"
@@ -22,17 +26,36 @@ Alpha ClassOf(uint32_t p) {
     return a == 0 ? Alpha::Transparent : a == 255 ? Alpha::Opaque : Alpha::Mixed;
 }
 
-// The runs of one row, appended to out.
-void RowRuns(const uint32_t* row, int width, std::vector<AlphaRuns::Run>& out) {
-    struct Stretch {
-        Alpha kind;
-        int x0, x1;
-    };
-    std::vector<Stretch> stretches;
+struct Stretch {
+    Alpha kind;
+    int x0, x1;
+};
+
+// Where the stretch of pixels of kind that starts at x ends: four pixels at a time where SSE2 is there
+// (sheets are mostly long transparent and opaque stretches), then one at a time.
+int StretchEnd(const uint32_t* row, int x, int width, Alpha kind) {
+    int end = x + 1;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i want = kind == Alpha::Opaque ? alpha : _mm_setzero_si128();
+    if (kind != Alpha::Mixed)
+        for (; end + 4 <= width; end += 4) {
+            const __m128i a =
+                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + end)), alpha);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, want)) != 0xFFFF) break;
+        }
+#endif
+    while (end < width && ClassOf(row[end]) == kind) ++end;
+    return end;
+}
+
+// The runs of one row, appended to out (stretches is the caller's scratch).
+void RowRuns(const uint32_t* row, int width, std::vector<AlphaRuns::Run>& out,
+             std::vector<Stretch>& stretches) {
+    stretches.clear();
     for (int x = 0; x < width;) {
         const Alpha kind = ClassOf(row[x]);
-        int end = x + 1;
-        while (end < width && ClassOf(row[end]) == kind) ++end;
+        const int end = StretchEnd(row, x, width, kind);
         stretches.push_back({kind, x, end});
         x = end;
     }
@@ -64,9 +87,10 @@ uint64_t NextId() {
 AlphaRuns AlphaRuns::Of(const uint32_t* pixels, int width, int height) {
     AlphaRuns r;
     r.rowStart.reserve(static_cast<size_t>(height) + 1);
+    std::vector<Stretch> stretches;
     for (int y = 0; y < height; ++y) {
         r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
-        RowRuns(pixels + static_cast<size_t>(y) * width, width, r.runs);
+        RowRuns(pixels + static_cast<size_t>(y) * width, width, r.runs, stretches);
     }
     r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
     r.runs.shrink_to_fit();
