@@ -56,9 +56,18 @@ bool Unfilter(uint8_t filter, uint8_t* __restrict row, const uint8_t* __restrict
     switch (filter) {
         case 0:
             return true;
-        case 2:
-            for (size_t i = 0; i < stride; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
+        case 2: {
+            size_t i = 0;
+#if defined(__SSE2__)
+            for (; i + 16 <= stride; i += 16) {  // sixteen bytes at a time, wrapping as bytes do
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+                const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(x, up));
+            }
+#endif
+            for (; i < stride; ++i) row[i] = static_cast<uint8_t>(row[i] + prev[i]);
             return true;
+        }
         case 1:
         case 3:
         case 4:
