@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/audio/Mixer.h"
@@ -113,14 +114,20 @@ void Close() {
         c.quitSubsystem = gOwnsSubsystem;
     }
     gOwnsSubsystem = false;
-    std::thread([&c] {
+    auto close = [&c] {
         Mix_CloseAudio();
         {
             std::lock_guard lock(c.mutex);
             c.running = false;
         }
         c.done.notify_all();
-    }).detach();
+    };
+    try {
+        std::thread(close).detach();
+    } catch (const std::system_error&) {
+        close();  // no thread to be had (a browser's full worker pool): closed here, waiting
+        FinishClosing();
+    }
 }
 
 bool IsOpen() {
