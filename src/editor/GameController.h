@@ -398,6 +398,9 @@ private:
     engine::Task FullScreenWithoutMove();
 
     int savedGifSubscription_ = 0;
+    // The figures are sliding back from the full-screen view: a second press of its cancel button (still
+    // shown until they are back) is ignored.
+    bool leavingFullScreen_ = false;
     int screenshotTakenSubscription_ = 0, screenshotFailedSubscription_ = 0;
 };
 

@@ -349,6 +349,7 @@ void GameController::OnClickFullScreen() {
 }
 
 void GameController::RestoreFromFullScreen(bool showClothes) {
+    leavingFullScreen_ = false;
     bFullScreen = false;
     Show(GO_ButtonFullScreenCancel, false);
     for (engine::GameObject* o :
@@ -360,11 +361,12 @@ void GameController::RestoreFromFullScreen(bool showClothes) {
 }
 
 void GameController::OnClickFullScreenCancel() {
-    if (CaptureInProgress()) return;
+    if (CaptureInProgress() || leavingFullScreen_) return;
     PlayClick();
     Show(GO_ButtonPicture, false);
     Show(GO_ButtonMovie, false);
     if (iToggleMenu == ClothesMenu::Shown && GO_GameObjects) {
+        leavingFullScreen_ = true;
         engine::Tweens::MoveY(GO_GameObjects, 230.0f, kToggleMove)
             .SetEase(engine::Ease::OutCirc)
             .OnComplete([this] { RestoreFromFullScreen(true); });

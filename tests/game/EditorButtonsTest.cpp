@@ -184,6 +184,32 @@ TEST_F(EditorButtonsTest, FullScreenWithTheClothesMenuShown) {
     EXPECT_FALSE(H().Shown("GO_ButtonEditLeft")) << "one figure: no edit buttons";
 }
 
+// A double tap on the cancel button leaves the full-screen view once: a second slide back must not end the
+// full-screen view the player has entered again meanwhile, nor leave the figures at its height among the
+// menus.
+TEST_F(EditorButtonsTest, ADoubleTapOnCancelLeavesTheFullScreenViewOnce) {
+    Boot();
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickFullScreen");
+    H().Seconds(0.4);
+    H().Press("GO_ButtonFullScreenCancel");
+    H().Seconds(0.15);
+    if (H().Shown("GO_ButtonFullScreenCancel")) H().Press("GO_ButtonFullScreenCancel");
+    H().Seconds(0.2);
+    ASSERT_FALSE(Gc().bFullScreen);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjects").LocalPosition().y, 230.0f);
+    EXPECT_FALSE(H().Shown("GO_ButtonFullScreenCancel"));
+    // At once into the full-screen view again.
+    H().Press("GO_ButtonMenu");
+    H().Press("OnClickFullScreen");
+    H().Seconds(1.0);
+    EXPECT_TRUE(Gc().bFullScreen);
+    EXPECT_FLOAT_EQ(H().Object("GO_GameObjects").LocalPosition().y, 20.0f);
+    EXPECT_TRUE(H().Shown("GO_ButtonFullScreenCancel"));
+    EXPECT_FALSE(H().Shown("GO_ButtonMenu"));
+    EXPECT_FALSE(H().Shown("GO_MenuCategory"));
+}
+
 // A drag in the full-screen view leaves the tab row and the menu buttons hidden; they come back only when
 // the full-screen view is left.
 TEST_F(EditorButtonsTest, ADragInFullScreenDoesNotBringTheMenusBack) {
