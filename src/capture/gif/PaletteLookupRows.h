@@ -85,6 +85,7 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
     uint64_t starts[kChunk / 64];
     uint16_t runAt[kChunk];  // where the chunk's runs start
     uint16_t known[kChunk];
+    uint16_t unknownAt[kChunk];  // where the runs are whose answer is not remembered
     const PaletteLookup::Tables tables = lookup.GetTables();
     uint32_t previous = 0xFFFFFFFFu;  // no packed colour
     uint8_t index = 0;
@@ -108,48 +109,66 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
                         static_cast<uint16_t>(64 * w + static_cast<size_t>(__builtin_ctzll(bits)));
         }
         // The remembered answers of all runs first: the loads don't wait for each other, so their cache
-        // misses overlap instead of each stalling the loop below.
+        // misses overlap instead of each stalling the loop below. The runs whose answer is not remembered
+        // are listed, without a branch (in grain they come in no order), and worked out in a loop of their
+        // own whose branches are all but certain.
+        uint16_t missing = 0;  // kUnknown when any answer is not remembered
         for (size_t k = 0; k < runs; ++k) {
             const size_t i = where[k];
             const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
-            known[i] = kUnknown;
+            uint16_t value = kUnknown;
             if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) != 0) {
                 const uint8_t answer = __atomic_load_n(Slot(tables, cell, placeOf[i]), __ATOMIC_RELAXED);
                 // Without a branch: which answers are known comes in no order, and a mispredicted branch
                 // here would throw away the loads after it.
                 const auto unknown = static_cast<uint16_t>(-static_cast<int32_t>(answer == cell.Unknown));
-                known[i] = static_cast<uint16_t>(answer | unknown);
+                value = static_cast<uint16_t>(answer | unknown);
             }
+            known[i] = value;
+            missing |= static_cast<uint16_t>(value & 0x100);  // only kUnknown has bit 8
+        }
+        size_t unknownCount = 0;
+        if (missing != 0) {
+            for (size_t k = 0; k < runs; ++k) {
+                unknownAt[unknownCount] = where[k];
+                unknownCount += known[where[k]] == kUnknown ? 1 : 0;
+            }
+        }
+        for (size_t u = 0; u < unknownCount; ++u) {
+            const size_t i = unknownAt[u];
+            const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
+            if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) == 0) lookup.WorkOutCell(cellOf[i]);
+            // The same colour in an earlier run of the chunk may have found it meanwhile.
+            uint8_t* const slot = Slot(tables, cell, placeOf[i]);
+            uint8_t answer = __atomic_load_n(slot, __ATOMIC_RELAXED);
+            if (answer == cell.Unknown) {
+                const uint32_t rgb = chunk[i];
+                const int32_t r = static_cast<int32_t>(rgb & 0xFF);
+                const int32_t g = static_cast<int32_t>((rgb >> 8) & 0xFF);
+                const int32_t b = static_cast<int32_t>((rgb >> 16) & 0xFF);
+                const int32_t start = tables.Start[g];
+                const uint16_t key =
+                    nearestKey(tables.Blocks + cell.FirstBlock, cell.BlockCount, cell.Floor, r, g, b, start);
+                // Rank 2h is position start + h, rank 2h - 1 is start - h; worked out without a branch,
+                // since odd and even ranks come in no predictable order.
+                const int32_t rank = key & ((1 << PaletteLookup::kRankBits) - 1);
+                const int32_t half = (rank + 1) >> 1;
+                const int32_t below = -(rank & 1);  // -1 for odd ranks, else 0
+                answer = tables.IndexAt[start + ((half ^ below) - below)];
+                __atomic_store_n(slot, answer, __ATOMIC_RELAXED);
+            }
+            known[i] = answer;
+        }
+        if (runs == n) {  // every pixel taken: its answer is its index
+            for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(known[i]);
+            index = out[n - 1];
+            continue;
         }
         size_t written = 0;  // pixels before this hold their run's index
         for (size_t k = 0; k < runs; ++k) {
             const size_t i = where[k];
             if (i > written) Fill(out, written, i, index);  // the run before, unless it was one pixel
-            uint16_t answer = known[i];
-            if (answer == kUnknown) {
-                const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
-                if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) == 0) lookup.WorkOutCell(cellOf[i]);
-                // The same colour in an earlier run of the chunk may have found it meanwhile.
-                uint8_t* const slot = Slot(tables, cell, placeOf[i]);
-                answer = __atomic_load_n(slot, __ATOMIC_RELAXED);
-                if (answer == cell.Unknown) {
-                    const uint32_t rgb = chunk[i];
-                    const int32_t r = static_cast<int32_t>(rgb & 0xFF);
-                    const int32_t g = static_cast<int32_t>((rgb >> 8) & 0xFF);
-                    const int32_t b = static_cast<int32_t>((rgb >> 16) & 0xFF);
-                    const int32_t start = tables.Start[g];
-                    const uint16_t key = nearestKey(tables.Blocks + cell.FirstBlock, cell.BlockCount,
-                                                    cell.Floor, r, g, b, start);
-                    // Rank 2h is position start + h, rank 2h - 1 is start - h; worked out without a
-                    // branch, since odd and even ranks come in no predictable order.
-                    const int32_t rank = key & ((1 << PaletteLookup::kRankBits) - 1);
-                    const int32_t half = (rank + 1) >> 1;
-                    const int32_t below = -(rank & 1);  // -1 for odd ranks, else 0
-                    answer = tables.IndexAt[start + ((half ^ below) - below)];
-                    __atomic_store_n(slot, static_cast<uint8_t>(answer), __ATOMIC_RELAXED);
-                }
-            }
-            index = static_cast<uint8_t>(answer);
+            index = static_cast<uint8_t>(known[i]);
             out[i] = index;
             written = i + 1;
         }
