@@ -239,8 +239,9 @@ void Compositor::Sample(const DrawOp& op, Prepared& p) {
 namespace {
 
 // Calls fn(i0, i1, opaque) for the destination columns x0 + i0 .. x0 + i1 of each stretch of the blit's
-// source row r between transparent spans (one mixed stretch when the source has no runs). Neighbouring runs
-// make one stretch, opaque when all of them are: one row call each, the kernels are quick over opaque pixels.
+// source row r between transparent spans (one mixed stretch when the source has no runs): neighbouring runs
+// make one stretch, opaque when all of them are (merged when the runs were made), one row call each; the
+// kernels are quick over opaque pixels.
 template <typename P, typename Fn>
 inline void ForEachStretch(const P& p, const int* bounds, int r, Fn fn) {
     const int n = p.x1 - p.x0;
@@ -248,29 +249,16 @@ inline void ForEachStretch(const P& p, const int* bounds, int r, Fn fn) {
         fn(0, n, false);
         return;
     }
-    // The runs are those of the blit's source columns; the columns actually read may be fewer still.
+    // The stretches are those of the blit's source columns; the columns actually read may be fewer still.
     const int lo = p.colLo, hi = p.colHi + 1;
-    int c0 = 0, c1 = 0;
-    bool opaque = true;
-    auto flush = [&] {
-        if (c0 >= c1) return;
+    for (const AlphaRuns::Run *s = p.runs->StretchBegin(r), *end = p.runs->StretchEnd(r);
+         s != end && s->x0 < hi; ++s) {
+        if (s->x1 <= lo) continue;
+        const int c0 = std::max(s->x0, lo), c1 = std::min(s->x1, hi);
         const int i0 = p.flipX ? bounds[c1 - lo] : bounds[c0 - lo];
         const int i1 = p.flipX ? bounds[c0 - lo] : bounds[c1 - lo];
-        if (i0 < i1) fn(i0, i1, opaque);
-    };
-    for (const AlphaRuns::Run *run = p.runs->RowBegin(r), *end = p.runs->RowEnd(r);
-         run != end && run->x0 < hi; ++run) {
-        if (run->x1 <= lo) continue;
-        const int x0 = std::max(run->x0, lo), x1 = std::min(run->x1, hi);
-        if (x0 == c1) {
-            c1 = x1;
-            opaque = opaque && run->opaque;
-            continue;
-        }
-        flush();
-        c0 = x0, c1 = x1, opaque = run->opaque;
+        if (i0 < i1) fn(i0, i1, s->opaque);
     }
-    flush();
 }
 
 }  // namespace

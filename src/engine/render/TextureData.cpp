@@ -95,7 +95,29 @@ AlphaRuns AlphaRuns::Of(const uint32_t* pixels, int width, int height) {
     r.rowStart.push_back(static_cast<uint32_t>(r.runs.size()));
     r.runs.shrink_to_fit();
     r.FindWidest();
+    r.FindStretches();
     return r;
+}
+
+void AlphaRuns::FindStretches() {
+    const size_t rows = rowStart.empty() ? 0 : rowStart.size() - 1;
+    stretches.clear();
+    stretches.reserve(runs.size());
+    stretchStart.assign(rows + 1, 0);
+    for (size_t i = 0; i < rows; ++i) {
+        const int y = firstRow + static_cast<int>(i);
+        const size_t first = stretches.size();
+        for (const Run* run = RowBegin(y); run != RowEnd(y); ++run) {
+            if (stretches.size() > first && stretches.back().x1 == run->x0) {
+                stretches.back().x1 = run->x1;
+                stretches.back().opaque = stretches.back().opaque && run->opaque;
+            } else {
+                stretches.push_back(*run);
+            }
+        }
+        stretchStart[i + 1] = static_cast<uint32_t>(stretches.size());
+    }
+    stretches.shrink_to_fit();
 }
 
 void AlphaRuns::FindWidest() {
@@ -116,6 +138,7 @@ AlphaRuns AlphaRuns::Within(int c0, int c1, int r0, int r1) const {
     r.firstRow = r0;
     if (r0 >= r1) {
         r.rowStart.assign(1, 0);
+        r.stretchStart.assign(1, 0);
         return r;
     }
     auto forEachCut = [&](auto&& fn) {
@@ -135,6 +158,7 @@ AlphaRuns AlphaRuns::Within(int c0, int c1, int r0, int r1) const {
     });
     for (size_t i = 1; i < r.rowStart.size(); ++i) r.rowStart[i] += r.rowStart[i - 1];
     r.FindWidest();
+    r.FindStretches();
     return r;
 }
 
@@ -187,6 +211,7 @@ void TextureData::DecodeNow() const {
     } else {
         runs_.rowStart.assign(static_cast<size_t>(height_) + 1, 0);
         runs_.widest.assign(static_cast<size_t>(height_), AlphaRuns::Span{});
+        runs_.stretchStart.assign(static_cast<size_t>(height_) + 1, 0);
     }
     ready_.store(true, std::memory_order_release);
 }

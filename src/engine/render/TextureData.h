@@ -30,11 +30,20 @@ struct AlphaRuns {
     std::vector<uint32_t> rowStart;  // rows + 1 offsets into runs
     std::vector<Run> runs;
     std::vector<Span> widest;  // per row: its widest opaque run (x0 = x1 when it has none)
+    // Per row, runs that touch merged into one stretch, opaque when all of them are: what drawing walks.
+    std::vector<uint32_t> stretchStart;  // rows + 1 offsets into stretches
+    std::vector<Run> stretches;
 
     // The runs of row y (y within the picture, among the rows held).
     const Run* RowBegin(int y) const { return runs.data() + rowStart[static_cast<size_t>(y - firstRow)]; }
     const Run* RowEnd(int y) const { return runs.data() + rowStart[static_cast<size_t>(y - firstRow) + 1]; }
     Span Widest(int y) const { return widest[static_cast<size_t>(y - firstRow)]; }
+    const Run* StretchBegin(int y) const {
+        return stretches.data() + stretchStart[static_cast<size_t>(y - firstRow)];
+    }
+    const Run* StretchEnd(int y) const {
+        return stretches.data() + stretchStart[static_cast<size_t>(y - firstRow) + 1];
+    }
 
     // Runs of a picture of premultiplied ARGB words (alpha in the top byte).
     static AlphaRuns Of(const uint32_t* pixels, int width, int height);
@@ -43,6 +52,7 @@ struct AlphaRuns {
 
 private:
     void FindWidest();
+    void FindStretches();
 };
 
 // Pixels of one picture (a sprite or a whole sheet) as premultiplied ARGB words, top row first, with their
