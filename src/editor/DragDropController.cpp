@@ -48,6 +48,17 @@ void DragDropController::OnDragBegin() {
     }
 }
 
+float DragDropController::LowestCentre() const {
+    float lowest = -engine::Input::kCanvasHeight / 2;
+    // While the item panel is shown it lies over the scene, and the tab row (hidden during the drag) comes
+    // back above it: an item left below the row's top could no longer be pressed, and hiding the menus
+    // would move it off the screen.
+    if (!GC_Controller || !GC_Controller->GO_MenuClothes || !GC_Controller->GO_MenuCategory) return lowest;
+    if (!GC_Controller->GO_MenuClothes->ActiveInHierarchy()) return lowest;
+    const engine::Rect row = GC_Controller->GO_MenuCategory->WorldRect();
+    return std::max(lowest, row.y + row.h + kAboveTabRow);
+}
+
 void DragDropController::OnDrag() {
     if (!goTarget) return;
     const engine::Vec2 p = PointerWorldPosition();
@@ -75,7 +86,13 @@ void DragDropController::OnPointerUp() {
     // up (placed low while the clothes menu was hidden) arms it at the press, and a tap on it must not
     // delete it.
     if (!bDragging && GC_Controller) GC_Controller->DeleteIcon(false);
+    engine::GameObject* dropped = bDragging ? goTarget : nullptr;
     if (goTarget && GC_Controller) GC_Controller->DragEnd(goTarget, openText);
+    // An item let go under the item panel (dragged past the trash) comes back up above the tab row.
+    if (dropped && engine::IsLiveObject(dropped) && dropped->ActiveInHierarchy()) {
+        const engine::Vec2 at = dropped->WorldPosition();
+        if (const float lowest = LowestCentre(); at.y < lowest) dropped->SetWorldPosition({at.x, lowest});
+    }
     goTarget = nullptr;
     if (T_Trash) T_Trash->SetObjectName("");
     bDragging = false;

@@ -42,6 +42,11 @@ public:
     // the menu panel is open.
     bool Blocked() const;
 
+    // The lowest a dropped item's centre may stay: the canvas's bottom, or while the item panel is shown a
+    // little above the top of the tab row, so that a press on the item's centre still reaches it.
+    float LowestCentre() const;
+    static constexpr float kAboveTabRow = 30;
+
 private:
     static engine::Vec2 PointerWorldPosition();
 };

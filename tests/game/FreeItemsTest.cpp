@@ -191,6 +191,38 @@ TEST_F(FreeItemsTest, ATapOnAnItemLyingWhereTheTrashComesUpKeepsIt) {
     }
 }
 
+// The item panel lies over the scene: an item dragged down past the trash and let go over the panel comes
+// back up above the tab row (it is not deleted), instead of staying under the panel, where no press reaches
+// it and hiding the menus moves it off the screen. With the menus hidden the whole height is the scene's.
+TEST_F(FreeItemsTest, AnItemLetGoUnderTheItemPanelComesBackAboveTheTabRow) {
+    Boot();
+    PickItem(19, 0);
+    engine::GameObject* pet = List(19)[0];
+    const engine::Rect row = H().Object("GO_MenuCategory").WorldRect();
+    const float rowTop = row.y + row.h;
+    const Vec2 start = ScreenOf(*pet);
+    Hold(start);
+    MoveTo(Plus(start, {0, 40}));  // the drag begins
+    MoveTo(Plus(TrashPoint(), {0, 40}));
+    ASSERT_TRUE(Gc().bDeleteIcon) << "over the trash";
+    MoveTo({360, 1240});  // on, down into the panel
+    EXPECT_FALSE(Gc().bDeleteIcon);
+    Release();
+    H().Frames(1);
+    ASSERT_EQ(List(19).size(), 1u) << "let go over the panel, not the trash";
+    EXPECT_FLOAT_EQ(pet->WorldPosition().y, rowTop + pelora::DragDropController::kAboveTabRow);
+    Hold(ScreenOf(*pet));
+    EXPECT_EQ(Gc().DD->goTarget, pet) << "still within reach of a press";
+    Release();
+
+    H().Press("GO_ButtonToggle");
+    H().Seconds(0.8);
+    ASSERT_FALSE(H().Shown("GO_MenuClothes"));
+    DragFromTo(ScreenOf(*pet), {200, 1220});
+    H().Frames(1);
+    EXPECT_LT(pet->WorldPosition().y, rowTop - 100) << "with the menus hidden it goes further down";
+}
+
 TEST_F(FreeItemsTest, AShirtDroppedOnTheTrashIsHiddenAsTheDeleteButtonWould) {
     Boot();
     PickItem(6, 0);
