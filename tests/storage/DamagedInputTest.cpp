@@ -108,7 +108,11 @@ TEST(Base64, SpacesTabsAndLineBreaksAreIgnoredAsDotNetIgnoresThem) {
     Result<std::vector<uint8_t>> padded = DecodeBase64("Zm9vYg=\n=\n");
     ASSERT_TRUE(padded);
     EXPECT_EQ(padded.Value().size(), 4u);
+}
 
+// A stored record that a mail wrapped at 76 columns with CR LF reads as the same record.
+TEST(Base64, AStoredRecordWrappedIntoLinesReadsAsTheSameRecord) {
+    PELORA_REQUIRE_FIXTURES();
     const std::string stored = ReadText(FixtureDir() / "b-null.b64");
     std::string wrapped;
     for (size_t i = 0; i < stored.size(); i += 76) wrapped += stored.substr(i, 76) + "\r\n";
