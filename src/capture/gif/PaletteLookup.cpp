@@ -4,8 +4,27 @@
 
 #include <algorithm>
 #include <thread>
+#include <type_traits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace capture {
+
+namespace {
+
+[[maybe_unused]] constexpr size_t kLargePage = size_t{2} << 20;
+
+[[maybe_unused]] constexpr size_t RoundUp(size_t value, size_t step) {
+    return (value + step - 1) / step * step;
+}
+
+// Cells are used straight from zeroed memory, without being constructed: that must be an empty one.
+static_assert(std::is_trivially_destructible_v<PaletteLookup::Cell> &&
+              std::is_trivially_destructible_v<PaletteLookup::Block>);
+
+}  // namespace
 
 PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Kernel kernel)
     : m_Quantizer(std::move(quantizer)), m_Kernel(UsableKernel(kernel)) {
@@ -35,14 +54,43 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
             }
         }
     }
-    m_Cells = std::make_unique<Cell[]>(kCellCount);
+    constexpr size_t kAnswerBytes = static_cast<size_t>(kCellCount) * kCellColors;
+    constexpr size_t kCellBytes = sizeof(Cell) * kCellCount;
+    constexpr size_t kBlockCount = static_cast<size_t>(kCellCount) * (ColorQuantizer::kNetSize / kLanes);
+#if defined(__linux__)
+    // Each table starts on a 2 MB boundary of its own, so that a table used a little touches few pages.
+    const size_t cellsAt = RoundUp(kAnswerBytes, kLargePage);
+    const size_t blocksAt = cellsAt + RoundUp(kCellBytes, kLargePage);
+    const size_t total = blocksAt + sizeof(Block) * kBlockCount;
+    void* mapped = mmap(nullptr, total + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped != MAP_FAILED) {
+        m_Storage.Mapped = mapped;
+        m_Storage.MappedBytes = total + kLargePage;
+        auto* base = reinterpret_cast<uint8_t*>(RoundUp(reinterpret_cast<uintptr_t>(mapped), kLargePage));
+        madvise(base, total, MADV_HUGEPAGE);  // only advice: without it the pages are 4 KB ones
+        m_Answers = base;
+        m_Cells = reinterpret_cast<Cell*>(base + cellsAt);  // zero: an empty Cell is all zero bytes
+        m_Blocks = reinterpret_cast<Block*>(base + blocksAt);
+        return;
+    }
+#endif
+    m_Storage.OwnCells = std::make_unique<Cell[]>(kCellCount);
     // Left uninitialised (new without "()"): only what cells use is ever written, or touched.
-    m_Blocks.reset(new Block[static_cast<size_t>(kCellCount) * (ColorQuantizer::kNetSize / kLanes)]);
-    m_Answers.reset(new uint8_t[static_cast<size_t>(kCellCount) * kCellColors]);
+    m_Storage.OwnBlocks.reset(new Block[kBlockCount]);
+    m_Storage.OwnAnswers.reset(new uint8_t[kAnswerBytes]);
+    m_Cells = m_Storage.OwnCells.get();
+    m_Blocks = m_Storage.OwnBlocks.get();
+    m_Answers = m_Storage.OwnAnswers.get();
+}
+
+PaletteLookup::Storage::~Storage() {
+#if defined(__linux__)
+    if (Mapped != nullptr) munmap(Mapped, MappedBytes);
+#endif
 }
 
 PaletteLookup::Tables PaletteLookup::GetTables() {
-    return {m_Cells.get(), m_Blocks.get(), m_Answers.get(), m_Start.data(), m_IndexAt.data()};
+    return {m_Cells, m_Blocks, m_Answers, m_Start.data(), m_IndexAt.data()};
 }
 
 void PaletteLookup::WorkOutCell(uint32_t cellIndex) {

@@ -117,11 +117,25 @@ private:
     using RowDistances = std::array<uint16_t, ColorQuantizer::kNetSize>;
     std::vector<RowDistances> m_Near;  // [channel * kCellsPerChannel + row]
     std::vector<RowDistances> m_Far;
-    // Room for every cell at its largest; the operating system provides pages only where cells are written,
-    // and nothing moves once published.
-    std::unique_ptr<Cell[]> m_Cells;
-    std::unique_ptr<Block[]> m_Blocks;
-    std::unique_ptr<uint8_t[]> m_Answers;  // per cell worked out: the index of each colour met, else Unknown
+    // Room for every cell at its largest, in one reservation; the operating system provides pages only
+    // where cells are written, and nothing moves once published. On Linux the reservation is mapped zeroed
+    // and asks for 2 MB pages: the answers of a grainy movie fill megabytes in no order, and one fault per
+    // 2 MB costs far less than one per 4 KB (and the lookups miss the address cache less).
+    struct Storage {
+        Storage() = default;
+        Storage(const Storage&) = delete;
+        Storage& operator=(const Storage&) = delete;
+        ~Storage();
+        void* Mapped = nullptr;  // the whole mapping, when it was mapped
+        size_t MappedBytes = 0;
+        std::unique_ptr<Cell[]> OwnCells;  // else these
+        std::unique_ptr<Block[]> OwnBlocks;
+        std::unique_ptr<uint8_t[]> OwnAnswers;
+    };
+    Storage m_Storage;
+    Cell* m_Cells = nullptr;
+    Block* m_Blocks = nullptr;
+    uint8_t* m_Answers = nullptr;  // per cell worked out: the index of each colour met, else Unknown
     // Taken with atomic additions by the threads that work cells out, each cell by one thread alone.
     std::atomic<uint32_t> m_BlocksUsed{0};
     std::atomic<int32_t> m_CellsBuilt{0};
