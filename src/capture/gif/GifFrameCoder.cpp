@@ -1,7 +1,6 @@
 #include "capture/gif/GifFrameCoder.h"
 
 #include "capture/gif/GifPixels.h"
-#include "capture/gif/LzwCompressor.h"
 
 namespace capture {
 
@@ -37,7 +36,6 @@ void GifFrameCoder::Code(const GifFrame& frame, const GifFrameSettings& settings
 
     auto& bytes = out.Bytes;
     bytes.clear();
-    bytes.reserve(m_IndexedPixels.size() / 2 + 1024);
 
     // Graphic control extension: no disposal method, no user input, no transparency.
     bytes.insert(bytes.end(), {0x21, 0xF9, 0x04, 0x00});
@@ -53,7 +51,7 @@ void GifFrameCoder::Code(const GifFrame& frame, const GifFrameSettings& settings
     bytes.push_back(isFirst ? 0x00 : 0x87);
     if (!isFirst) bytes.insert(bytes.end(), out.Palette.begin(), out.Palette.end());
 
-    LzwCompressor compressor(settings.Width, settings.Height, m_IndexedPixels, kColorDepth);
+    LzwCompressor compressor(settings.Width, settings.Height, m_IndexedPixels, kColorDepth, &m_LzwTables);
     compressor.Encode(bytes);
 }
 

@@ -10,6 +10,7 @@
 #include "capture/gif/ColorQuantizer.h"
 #include "capture/gif/GifFrame.h"
 #include "capture/gif/GifTimings.h"
+#include "capture/gif/LzwCompressor.h"
 #include "capture/gif/PaletteLookup.h"
 
 namespace capture {
@@ -47,6 +48,7 @@ private:
     Kernel m_Kernel;
     std::vector<uint8_t> m_Pixels;
     std::vector<uint8_t> m_IndexedPixels;
+    LzwCompressor::Tables m_LzwTables;  // made once, used by every frame this coder compresses
     GifTimings m_Timings;
 };
 

@@ -27,60 +27,80 @@ constexpr size_t kStretch = 1024;
 constexpr size_t kFewCodes = 4;
 
 // Codes packed least significant bit first into a 64-bit accumulator; every code stores the accumulator's
-// low word and keeps the bits of an unfinished byte. The buffer must have 8 bytes to spare past the data.
+// low word and keeps the bits of an unfinished byte. The bytes go into sub-blocks as they are made: once a
+// block's 254 bytes are complete, the (at most two) bytes already past it move up by one to make room for
+// the next block's count, which is filled in when that block is complete or at the end. The buffer must
+// have 8 bytes to spare past the data.
 class CodeWriter {
 public:
-    explicit CodeWriter(uint8_t* data) : m_Start(data), m_At(data) {}
+    explicit CodeWriter(uint8_t* data)
+        : m_Start(data), m_Count(data), m_At(data + 1), m_BlockEnd(data + 1 + LzwCompressor::kPacketLimit) {}
 
     void Put(uint32_t code, int32_t width) {
-        m_Bits |= static_cast<uint64_t>(code) << m_Count;
-        m_Count += width;
+        m_Bits |= static_cast<uint64_t>(code) << m_Pending;
+        m_Pending += width;
         std::memcpy(m_At, &m_Bits, sizeof m_Bits);
-        const int32_t whole = m_Count >> 3;
+        const int32_t whole = m_Pending >> 3;
         m_At += whole;
         m_Bits >>= 8 * whole;
-        m_Count &= 7;
+        m_Pending &= 7;
         ++m_Codes;
+        if (m_At >= m_BlockEnd) NextBlock();
     }
 
     size_t Codes() const { return m_Codes; }
 
-    // The last partial byte, if any; returns the bytes written in all.
+    // The last partial byte, if any, and the last block's count (no empty block); returns the bytes written
+    // in all.
     size_t Finish() {
-        if (m_Count > 0) *m_At++ = static_cast<uint8_t>(m_Bits);
+        if (m_Pending > 0) *m_At++ = static_cast<uint8_t>(m_Bits);
+        const auto last = static_cast<size_t>(m_At - m_Count - 1);
+        if (last == 0) return static_cast<size_t>(m_Count - m_Start);
+        *m_Count = static_cast<uint8_t>(last);
         return static_cast<size_t>(m_At - m_Start);
     }
 
 private:
+    void NextBlock() {
+        const size_t past = static_cast<size_t>(m_At - m_BlockEnd);
+        std::memmove(m_BlockEnd + 1, m_BlockEnd, past);
+        *m_Count = static_cast<uint8_t>(LzwCompressor::kPacketLimit);
+        m_Count = m_BlockEnd;
+        m_At += 1;
+        m_BlockEnd += 1 + LzwCompressor::kPacketLimit;
+    }
+
     uint8_t* m_Start;
+    uint8_t* m_Count;  // the count byte of the block being filled
     uint8_t* m_At;
+    uint8_t* m_BlockEnd;  // one past the block's last data byte
     uint64_t m_Bits = 0;
-    int32_t m_Count = 0;
+    int32_t m_Pending = 0;
     size_t m_Codes = 0;
 };
 
 }  // namespace
 
 LzwCompressor::LzwCompressor(int32_t width, int32_t height, std::span<const uint8_t> indices,
-                             int32_t colorDepth)
+                             int32_t colorDepth, Tables* tables)
     : m_Indices(indices.first(std::min(indices.size(), static_cast<size_t>(std::max(0, width)) *
                                                            static_cast<size_t>(std::max(0, height))))),
-      m_InitCodeSize(std::max(2, colorDepth)) {}
+      m_InitCodeSize(std::max(2, colorDepth)),
+      m_Tables(tables) {}
 
 void LzwCompressor::Encode(std::vector<uint8_t>& out) {
-    // At most one code per index, plus the clear codes, the last string and the end code; 12 bits each.
+    // At most one code per index, plus the clear codes, the last string and the end code; 12 bits each, a
+    // count byte per block, the writer's 8 spare bytes and the terminator.
     const size_t codes = m_Indices.size() + m_Indices.size() / 3838 + 4;
-    std::unique_ptr<uint8_t[]> data(new uint8_t[codes * 3 / 2 + 16]);
-    const size_t length = Compress(data.get());
-
-    out.reserve(out.size() + 2 + length + length / kPacketLimit + 1);
-    out.push_back(static_cast<uint8_t>(m_InitCodeSize));
-    for (size_t at = 0; at < length; at += kPacketLimit) {
-        const size_t count = std::min<size_t>(kPacketLimit, length - at);
-        out.push_back(static_cast<uint8_t>(count));
-        out.insert(out.end(), data.get() + at, data.get() + at + count);
-    }
-    out.push_back(0);  // block terminator
+    const size_t most = codes * 3 / 2 + 2;
+    const size_t room = 1 + most + most / kPacketLimit + 1 + 8 + 1;
+    const size_t at = out.size();
+    // Room for the most the image can take; what is past the end of the data is cut off again below.
+    out.resize(at + room);
+    out[at] = static_cast<uint8_t>(m_InitCodeSize);
+    const size_t length = Compress(out.data() + at + 1);
+    out[at + 1 + length] = 0;  // block terminator
+    out.resize(at + 1 + length + 1);
 }
 
 size_t LzwCompressor::Compress(uint8_t* data) {
@@ -108,11 +128,15 @@ size_t LzwCompressor::Compress(uint8_t* data) {
         }
     };
 
-    std::vector<uint32_t> table(kTableSize, kEmptySlot);
+    Tables own;
+    Tables& tables = m_Tables != nullptr ? *m_Tables : own;
+    std::vector<uint32_t>& table = tables.Slots;
+    table.assign(kTableSize, kEmptySlot);
     // The last extension of each code: (index << 12 | code of the longer string), or empty. In flat
     // pictures a string is mostly followed by what followed it last time, and this one load from a small
     // array is quicker than the table's hashed search. Kept, and true, only while `remember` is set.
-    std::vector<uint32_t> lastChild(kMaxMaxCode, kEmptySlot);
+    std::vector<uint32_t>& lastChild = tables.LastChild;
+    lastChild.assign(kMaxMaxCode, kEmptySlot);
     put(clearCode);
     if (m_Indices.empty()) {  // no pixels: an empty code stream
         put(endCode);
