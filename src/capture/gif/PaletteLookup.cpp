@@ -67,7 +67,10 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
         m_Storage.Mapped = mapped;
         m_Storage.MappedBytes = total + kLargePage;
         auto* base = reinterpret_cast<uint8_t*>(RoundUp(reinterpret_cast<uintptr_t>(mapped), kLargePage));
-        madvise(base, total, MADV_HUGEPAGE);  // only advice: without it the pages are 4 KB ones
+        // Only advice: without it the pages are 4 KB ones. Not for the cells, whose few hundred KB a movie
+        // of few colours touches in a few places.
+        madvise(base, cellsAt, MADV_HUGEPAGE);
+        madvise(base + blocksAt, total - blocksAt, MADV_HUGEPAGE);
         m_Answers = base;
         m_Cells = reinterpret_cast<Cell*>(base + cellsAt);  // zero: an empty Cell is all zero bytes
         m_Blocks = reinterpret_cast<Block*>(base + blocksAt);
