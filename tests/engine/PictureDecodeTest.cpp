@@ -82,7 +82,7 @@ int Predict(int filter, int left, int up, int upLeft) {
     }
 }
 
-struct PngSpec {
+struct PngPicture {
     int width = 0, height = 0, depth = 8, colourType = 6, interlace = 0;
     std::vector<uint8_t> pixels;                    // raw samples, rows top first
     std::vector<int> filters;                       // one per row (cycled)
@@ -91,7 +91,7 @@ struct PngSpec {
 };
 
 // A PNG file: rows filtered as asked, so that the decoder has to undo exactly those filters.
-std::vector<uint8_t> EncodePng(const PngSpec& s) {
+std::vector<uint8_t> EncodePng(const PngPicture& s) {
     const int channels = s.colourType == 6 ? 4 : s.colourType == 2 ? 3 : s.colourType == 4 ? 2 : 1;
     const int bpp = channels * s.depth / 8;
     const int stride = s.width * bpp;
@@ -122,8 +122,8 @@ std::vector<uint8_t> EncodePng(const PngSpec& s) {
 
 // An RGBA or RGB picture of w × h noisy samples (so that every branch of every filter's predictor is
 // taken) with transparent, opaque and in-between alpha.
-PngSpec Picture(int colourType, int w, int h, std::vector<int> filters) {
-    PngSpec s;
+PngPicture Picture(int colourType, int w, int h, std::vector<int> filters) {
+    PngPicture s;
     s.width = w, s.height = h, s.colourType = colourType, s.filters = std::move(filters);
     const int channels = colourType == 6 ? 4 : 3;
     uint32_t seed = 7;
@@ -151,8 +151,8 @@ protected:
 TEST_F(PictureDecodeTest, TheQuickDecoderUndoesEveryFilterExactlyAsTheGeneralOne) {
     for (int colourType : {6, 2})
         for (int w : {1, 2, 3, 4, 5, 7, 8, 9, 33}) {
-            const PngSpec spec = Picture(colourType, w, 10, {0, 1, 2, 3, 4, 4, 3, 2, 1, 0});
-            const fs::path file = Write("f.png", EncodePng(spec));
+            const PngPicture made = Picture(colourType, w, 10, {0, 1, 2, 3, 4, 4, 3, 2, 1, 0});
+            const fs::path file = Write("f.png", EncodePng(made));
             int qw = 0, qh = 0, gw = 0, gh = 0;
             engine::PixelBuffer quick, general;
             std::string error;
@@ -164,25 +164,25 @@ TEST_F(PictureDecodeTest, TheQuickDecoderUndoesEveryFilterExactlyAsTheGeneralOne
             EXPECT_EQ(quick, general) << "colour type " << colourType << ", width " << w;
             // And the words are the premultiplied samples themselves.
             const int channels = colourType == 6 ? 4 : 3;
-            const uint8_t* p = &spec.pixels[static_cast<size_t>(9 * w + w - 1) * channels];
+            const uint8_t* p = &made.pixels[static_cast<size_t>(9 * w + w - 1) * channels];
             EXPECT_EQ(quick.back(), engine::Premultiply(p[0], p[1], p[2], channels == 4 ? p[3] : 255));
         }
 }
 
 TEST_F(PictureDecodeTest, OtherKindsOfPngGoToTheGeneralDecoder) {
-    PngSpec palette;
+    PngPicture palette;
     palette.width = 3, palette.height = 1, palette.colourType = 3, palette.filters = {0};
     palette.pixels = {0, 1, 2};
     palette.extraNames = {"PLTE", "tRNS"};
     palette.extraChunks = {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {255, 128, 0}};
-    PngSpec keyed = Picture(2, 4, 2, {1});
+    PngPicture keyed = Picture(2, 4, 2, {1});
     keyed.extraNames = {"tRNS"};
     keyed.extraChunks = {{0, keyed.pixels[0], 0, keyed.pixels[1], 0, keyed.pixels[2]}};
-    PngSpec deep = Picture(6, 2, 2, {0});
+    PngPicture deep = Picture(6, 2, 2, {0});
     deep.depth = 16;
     deep.pixels.resize(deep.pixels.size() * 2, 200);
-    for (const PngSpec* spec : {&palette, &keyed, &deep}) {
-        const fs::path file = Write("other.png", EncodePng(*spec));
+    for (const PngPicture* made : {&palette, &keyed, &deep}) {
+        const fs::path file = Write("other.png", EncodePng(*made));
         int w = 0, h = 0;
         engine::PixelBuffer words;
         EXPECT_EQ(engine::DecodePngQuickly(file, w, h, words, nullptr), engine::PngOutcome::NotHandled);
@@ -211,7 +211,7 @@ TEST_F(PictureDecodeTest, DamagedFilesAreRefusedWithAReason) {
     cases.push_back({"a pixel byte changed", flipped, "checksum"});
     cases.push_back(
         {"cut in the middle", std::vector<uint8_t>(good.begin(), good.begin() + 60), "cut short"});
-    PngSpec badFilter = Picture(6, 4, 2, {5});
+    PngPicture badFilter = Picture(6, 4, 2, {5});
     cases.push_back({"an unknown row filter", EncodePng(badFilter), "filter"});
     auto noHeader = good;
     noHeader.erase(noHeader.begin() + 8, noHeader.begin() + 8 + 25);
@@ -248,19 +248,19 @@ TEST_F(PictureDecodeTest, ThePacksPicturesDecodeAsTheGeneralDecoderDecodesThem) 
 }
 
 TEST_F(PictureDecodeTest, AnOpenedPictureKnowsItsSizeAndDecodesOnFirstUse) {
-    const PngSpec spec = Picture(2, 5, 3, {2});  // opaque: read back exactly
-    const fs::path file = Write("lazy.png", EncodePng(spec));
+    const PngPicture made = Picture(2, 5, 3, {2});  // opaque: read back exactly
+    const fs::path file = Write("lazy.png", EncodePng(made));
     std::string error;
     auto picture = engine::OpenTextureFile(file, &error);
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(picture->Width(), 5);
     EXPECT_EQ(picture->Height(), 3);
     EXPECT_FALSE(picture->Decoded()) << "opening reads the header only";
-    EXPECT_EQ(picture->PixelRgba(1, 0) >> 24, spec.pixels[3]) << "red of the second pixel";
+    EXPECT_EQ(picture->PixelRgba(1, 0) >> 24, made.pixels[3]) << "red of the second pixel";
     EXPECT_TRUE(picture->Decoded());
 
     // A file that breaks after it was opened draws nothing and says why once.
-    const fs::path broken = Write("later.png", EncodePng(spec));
+    const fs::path broken = Write("later.png", EncodePng(made));
     auto later = engine::OpenTextureFile(broken, &error);
     ASSERT_TRUE(later);
     std::ofstream(broken, std::ios::binary | std::ios::trunc).write("\x89PNG", 4);
