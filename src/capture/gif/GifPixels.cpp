@@ -43,6 +43,15 @@ void PackRow(const GifFrame& frame, const GifFrame* watermark, int32_t y, uint32
     }
 }
 
+// Frames are read from their last stored row up, against the direction the processor reads memory ahead
+// in, and a row is only 1 KB: without being asked for ahead, each row would wait for main memory. Asking
+// for the next one while this one is worked on hides most of that wait.
+void PrefetchRow(const GifFrame& frame, int32_t y) {
+    const size_t rowBytes = static_cast<size_t>(frame.Width) * 4;
+    const uint8_t* row = frame.Data.data() + static_cast<size_t>(y) * rowBytes;
+    for (size_t at = 0; at < rowBytes; at += 64) __builtin_prefetch(row + at);
+}
+
 }  // namespace
 
 const std::array<float, 256>& WatermarkAlphaTable() {
@@ -68,6 +77,7 @@ void AppendFramePixels(const GifFrame& frame, const GifFrame* watermark, std::ve
     rgb.resize(at + 3 * static_cast<size_t>(width) * static_cast<size_t>(frame.Height));
     uint8_t* out = rgb.data() + at;
     for (int32_t y = frame.Height - 1; y >= 0; --y) {
+        if (y > 0) PrefetchRow(frame, y - 1);
         PackRow(frame, watermark, y, row.data());
         for (int32_t x = 0; x < width; ++x) {
             *out++ = static_cast<uint8_t>(row[x]);
@@ -107,6 +117,7 @@ void MapFramePixels(const GifFrame& frame, const GifFrame* watermark, PaletteLoo
     indices.resize(width * static_cast<size_t>(frame.Height));
     uint8_t* out = indices.data();
     for (int32_t y = frame.Height - 1; y >= 0; --y) {
+        if (y > 0) PrefetchRow(frame, y - 1);
         PackRow(frame, watermark, y, row.data());
         lookup.MapColors(row.data(), width, out);
         out += width;
