@@ -174,6 +174,24 @@ BENCHMARK_CAPTURE(BM_MapFramePlainSearch, editor, Content::Editor)->Unit(benchma
 BENCHMARK_CAPTURE(BM_MapFramePlainSearch, painted, Content::Painted)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MapFramePlainSearch, noisy, Content::Noisy)->Unit(benchmark::kMicrosecond);
 
+// Every frame of the movie in turn with one lookup that starts with nothing worked out, as one coding thread
+// of the encoder does it: the mapping part of BM_EncodeMovie.
+void BM_MapMovie(benchmark::State& state, Content content) {
+    if (!Ready(state, content)) return;
+    std::vector<uint8_t> indices;
+    for (auto _ : state) {
+        capture::PaletteLookup lookup(MoviePalette(content));
+        for (const capture::GifFrame& frame : Movie(content)) {
+            capture::MapFramePixels(frame, nullptr, lookup, indices);
+            benchmark::DoNotOptimize(indices.data());
+        }
+    }
+    PerPixel(state, static_cast<double>(kWidth) * kHeight * kFrames);
+}
+BENCHMARK_CAPTURE(BM_MapMovie, editor, Content::Editor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MapMovie, painted, Content::Painted)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MapMovie, noisy, Content::Noisy)->Unit(benchmark::kMillisecond);
+
 // The first frame of a movie: its lookup starts with no cells worked out.
 void BM_MapFirstFrame(benchmark::State& state, Content content) {
     if (!Ready(state, content)) return;
