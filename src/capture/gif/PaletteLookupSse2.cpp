@@ -27,10 +27,9 @@ uint16_t NearestKey(const PaletteLookup::Block* blocks, int32_t count, int32_t f
     auto absolute = [zero](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
     // Keys of eight lanes: `half` 0 takes lanes 0..7 of the block's bytes, 1 lanes 8..15.
     auto keysOf = [&](const PaletteLookup::Block& block, auto widen) {
-        const __m128i d = _mm_add_epi16(
-            _mm_add_epi16(absolute(_mm_sub_epi16(widen(&block.Red), red)),
-                          absolute(_mm_sub_epi16(widen(&block.Green), green))),
-            absolute(_mm_sub_epi16(widen(&block.Blue), blue)));
+        const __m128i d = _mm_add_epi16(_mm_add_epi16(absolute(_mm_sub_epi16(widen(&block.Red), red)),
+                                                      absolute(_mm_sub_epi16(widen(&block.Green), green))),
+                                        absolute(_mm_sub_epi16(widen(&block.Blue), blue)));
         // At most 765 - 0 above the floor: the signed minimum is right for it.
         const __m128i above = _mm_min_epi16(_mm_subs_epu16(d, low), most);
         const __m128i t = _mm_slli_epi16(_mm_sub_epi16(widen(&block.Position), from), 1);
@@ -97,7 +96,13 @@ void Classify(const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells,
 }  // namespace
 
 void MapColorsPortable(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
-    MapColorsWith(lookup, colors, count, indices, Classify, NearestKey);
+    // As lambdas, so that both are compiled into the row loop instead of called through pointers.
+    MapColorsWith(
+        lookup, colors, count, indices,
+        [](const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells, uint32_t* places,
+           uint64_t* starts) { Classify(chunk, n, before, cells, places, starts); },
+        [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r, int32_t g,
+           int32_t b, int32_t start) { return NearestKey(blocks, blockCount, floor, r, g, b, start); });
 }
 
 }  // namespace capture
