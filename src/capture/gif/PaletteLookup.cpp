@@ -54,7 +54,10 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
             }
         }
     }
-    constexpr size_t kAnswerBytes = static_cast<size_t>(kCellCount) * kCellColors;
+    m_MemoOf.assign(kCellCount, 0);
+    m_UnknownOf.assign(kCellCount + 1, 0);
+    // One row of answers more than there are cells: row 0 belongs to no cell.
+    constexpr size_t kAnswerBytes = static_cast<size_t>(kCellCount + 1) * kCellColors;
     constexpr size_t kCellBytes = sizeof(Cell) * kCellCount;
     constexpr size_t kBlockCount = static_cast<size_t>(kCellCount) * (ColorQuantizer::kNetSize / kLanes);
 #if defined(__linux__)
@@ -62,7 +65,8 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
     const size_t cellsAt = RoundUp(kAnswerBytes, kLargePage);
     const size_t blocksAt = cellsAt + RoundUp(kCellBytes, kLargePage);
     const size_t total = blocksAt + sizeof(Block) * kBlockCount;
-    void* mapped = mmap(nullptr, total + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped =
+        mmap(nullptr, total + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped != MAP_FAILED) {
         m_Storage.Mapped = mapped;
         m_Storage.MappedBytes = total + kLargePage;
@@ -78,9 +82,11 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
     }
 #endif
     m_Storage.OwnCells = std::make_unique<Cell[]>(kCellCount);
-    // Left uninitialised (new without "()"): only what cells use is ever written, or touched.
+    // Left uninitialised (new without "()"): only what cells use is ever written, or touched; a cell's
+    // answers are zeroed when it is worked out, and row 0 here.
     m_Storage.OwnBlocks.reset(new Block[kBlockCount]);
     m_Storage.OwnAnswers.reset(new uint8_t[kAnswerBytes]);
+    std::fill_n(m_Storage.OwnAnswers.get(), kCellColors, uint8_t{0});
     m_Cells = m_Storage.OwnCells.get();
     m_Blocks = m_Storage.OwnBlocks.get();
     m_Answers = m_Storage.OwnAnswers.get();
@@ -93,7 +99,8 @@ PaletteLookup::Storage::~Storage() {
 }
 
 PaletteLookup::Tables PaletteLookup::GetTables() {
-    return {m_Cells, m_Blocks, m_Answers, m_Start.data(), m_IndexAt.data()};
+    return {m_Cells,   m_Blocks,       m_MemoOf.data(), m_UnknownOf.data(),
+            m_Answers, m_Start.data(), m_IndexAt.data()};
 }
 
 void PaletteLookup::WorkOutCell(uint32_t cellIndex) {
@@ -105,7 +112,7 @@ void PaletteLookup::WorkOutCell(uint32_t cellIndex) {
         return;
     }
     // Another thread is at it; working a cell out takes about a microsecond.
-    while (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) == 0) std::this_thread::yield();
+    while (__atomic_load_n(&m_MemoOf[cellIndex], __ATOMIC_ACQUIRE) == 0) std::this_thread::yield();
 }
 
 void PaletteLookup::BuildCell(uint32_t cellIndex) {
@@ -133,9 +140,10 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
     const int32_t to = m_FirstWithGreen[std::min(256, greenHigh + bound + 1)];
     std::array<uint32_t, n> candidates;  // nearest distance << 8 | position
     int32_t count = 0;
+    // Without a branch: which entries are near enough comes in no order.
     for (int32_t p = from; p < to; ++p) {
-        if (nearest[p] <= bound)
-            candidates[count++] = static_cast<uint32_t>(nearest[p]) << 8 | static_cast<uint32_t>(p);
+        candidates[count] = static_cast<uint32_t>(nearest[p]) << 8 | static_cast<uint32_t>(p);
+        count += nearest[p] <= bound ? 1 : 0;
     }
     std::sort(candidates.begin(), candidates.begin() + count);
 
@@ -143,12 +151,15 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
     const auto blocks = static_cast<uint16_t>((count + kLanes - 1) / kLanes);
     cell.FirstBlock = m_BlocksUsed.fetch_add(blocks, std::memory_order_relaxed);
     cell.Floor = static_cast<uint16_t>(candidates[0] >> 8);
-    // "Not worked out yet" is the first palette index no candidate has (there is one unless all 256 are).
+    cell.BlockCount = blocks;
+    // The unknown value of its answers: the first palette index no candidate has (there is one unless all
+    // 256 are; then it is 0, and only a colour whose answer is 0 is worked out each time it comes).
     std::array<bool, ColorQuantizer::kNetSize> taken{};
     for (int32_t k = 0; k < count; ++k) taken[m_IndexAt[candidates[k] & 0xFF]] = true;
-    cell.Unknown = static_cast<uint8_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
-    cell.Memo = static_cast<uint16_t>(m_CellsBuilt.fetch_add(1, std::memory_order_relaxed));
-    std::fill_n(&m_Answers[static_cast<size_t>(cell.Memo) * kCellColors], kCellColors, cell.Unknown);
+    const auto memo = static_cast<uint16_t>(m_CellsBuilt.fetch_add(1, std::memory_order_relaxed) + 1);
+    m_UnknownOf[memo] = static_cast<uint8_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    if (m_Storage.Mapped == nullptr)
+        std::fill_n(&m_Answers[static_cast<size_t>(memo) * kCellColors], kCellColors, uint8_t{0});
     const auto& network = m_Quantizer->SortedNetwork();
     Block* block = &m_Blocks[cell.FirstBlock];
     for (int32_t first = 0; first < count; first += kLanes, ++block) {
@@ -162,8 +173,8 @@ void PaletteLookup::BuildCell(uint32_t cellIndex) {
             block->Position[lane] = p;
         }
     }
-    // Published last: a thread that sees the count sees the whole cell.
-    __atomic_store_n(&cell.BlockCount, blocks, __ATOMIC_RELEASE);
+    // Published last: a thread that sees the number sees the whole cell.
+    __atomic_store_n(&m_MemoOf[cellIndex], memo, __ATOMIC_RELEASE);
 }
 
 void PaletteLookup::MapColors(const uint32_t* colors, size_t count, uint8_t* indices) {

@@ -81,12 +81,8 @@ public:
     static constexpr int32_t kCellColors = 1 << (3 * kCellShift);
     struct Cell {
         uint32_t FirstBlock = 0;
-        uint16_t BlockCount = 0;  // 0: not worked out yet; stored last, with release order
-        uint16_t Floor = 0;       // the smallest distance any of its candidates has to the cell
-        uint16_t Memo = 0;        // its kCellColors answers are at Memo * kCellColors, by place in the cell
-        // The answer value that means "not worked out yet": an index no candidate has, so that no answer is
-        // mistaken for it (were one, that colour would only be worked out each time again).
-        uint8_t Unknown = 0;
+        uint16_t BlockCount = 0;
+        uint16_t Floor = 0;   // the smallest distance any of its candidates has to the cell
         uint8_t Claimed = 0;  // set by the one thread that works the cell out
     };
     // What the row loops read, as plain pointers (the AVX2 loop runs no library code, see
@@ -94,6 +90,8 @@ public:
     struct Tables {
         const Cell* Cells;
         const Block* Blocks;
+        const uint16_t* MemoOf;
+        const uint8_t* UnknownOf;
         uint8_t* Answers;
         const uint8_t* Start;
         const uint8_t* IndexAt;
@@ -135,7 +133,16 @@ private:
     Storage m_Storage;
     Cell* m_Cells = nullptr;
     Block* m_Blocks = nullptr;
-    uint8_t* m_Answers = nullptr;  // per cell worked out: the index of each colour met, else Unknown
+    // A cell's answers are remembered at (its memo number) * kCellColors, by place in the cell. Memo numbers
+    // count from 1 in the order cells are worked out; 0, for a cell not worked out yet, is a row of answers
+    // that stays empty. m_MemoOf is published last, with release order: a thread that sees a cell's number
+    // sees the whole cell.
+    std::vector<uint16_t> m_MemoOf;  // by cell
+    // An answer is stored as (index ^ the memo's unknown value), which is a palette index no candidate of
+    // the cell has: so a stored 0 means "not worked out yet", whatever the cell, and the zeroed memory the
+    // answers start in needs no filling.
+    std::vector<uint8_t> m_UnknownOf;  // by memo number
+    uint8_t* m_Answers = nullptr;
     // Taken with atomic additions by the threads that work cells out, each cell by one thread alone.
     std::atomic<uint32_t> m_BlocksUsed{0};
     std::atomic<int32_t> m_CellsBuilt{0};

@@ -26,9 +26,9 @@ inline uint32_t PlaceOf(uint32_t rgb) {
            (rgb >> (16 - 2 * kShift) & kPlaces << (2 * kShift));
 }
 
-// Where a cell keeps the answer for the colour at `place`.
-inline uint8_t* Slot(const PaletteLookup::Tables& tables, const PaletteLookup::Cell& cell, uint32_t place) {
-    return tables.Answers + (static_cast<size_t>(cell.Memo) << (3 * kShift)) + place;
+// Where the cell of memo number `memo` keeps the answer for the colour at `place`.
+inline uint8_t* Slot(const PaletteLookup::Tables& tables, uint32_t memo, uint32_t place) {
+    return tables.Answers + (static_cast<size_t>(memo) << (3 * kShift)) + place;
 }
 
 // Sets bit i of `starts` (256 bits) when colour i differs from the one before it (colour i - 1, or `before`
@@ -47,6 +47,21 @@ inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint
             bits |= ((bytes * 0x0102040810204080u) >> 56) << (8 * b);
         }
         starts[w] = bits;
+    }
+}
+
+// Sets bit i of `unknown` (256 bits) when known[i] holds no index (0xFFFF; indices are at most 255).
+inline void MarkUnknown(const uint16_t* known, size_t n, uint64_t* unknown) {
+    uint8_t flags[256] = {};
+    for (size_t i = 0; i < n; ++i) flags[i] = static_cast<uint8_t>(known[i] >> 15);
+    for (size_t w = 0; w < 4; ++w) {
+        uint64_t bits = 0;
+        for (size_t b = 0; b < 8; ++b) {
+            uint64_t bytes;
+            __builtin_memcpy(&bytes, flags + 64 * w + 8 * b, sizeof bytes);
+            bits |= ((bytes * 0x0102040810204080u) >> 56) << (8 * b);
+        }
+        unknown[w] = bits;
     }
 }
 
@@ -113,22 +128,29 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         // are listed, without a branch (in grain they come in no order), and worked out in a loop of their
         // own whose branches are all but certain.
         uint16_t missing = 0;  // kUnknown when any answer is not remembered
+        // A cell not worked out yet has memo number 0, whose answers are all "not worked out".
         for (size_t k = 0; k < runs; ++k) {
             const size_t i = where[k];
-            const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
-            uint16_t value = kUnknown;
-            if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) != 0) {
-                const uint8_t answer = __atomic_load_n(Slot(tables, cell, placeOf[i]), __ATOMIC_RELAXED);
-                // Without a branch: which answers are known comes in no order, and a mispredicted branch
-                // here would throw away the loads after it.
-                const auto unknown = static_cast<uint16_t>(-static_cast<int32_t>(answer == cell.Unknown));
-                value = static_cast<uint16_t>(answer | unknown);
-            }
+            const uint32_t memo = __atomic_load_n(tables.MemoOf + cellOf[i], __ATOMIC_ACQUIRE);
+            const uint8_t stored = __atomic_load_n(Slot(tables, memo, placeOf[i]), __ATOMIC_RELAXED);
+            // Without a branch: which answers are known comes in no order, and a mispredicted branch here
+            // would throw away the loads after it.
+            const auto unknown = static_cast<uint16_t>(-static_cast<int32_t>(stored == 0));
+            const auto value = static_cast<uint16_t>((stored ^ tables.UnknownOf[memo]) | unknown);
             known[i] = value;
             missing |= static_cast<uint16_t>(value & 0x100);  // only kUnknown has bit 8
         }
         size_t unknownCount = 0;
-        if (missing != 0) {
+        if (missing != 0 && runs == n) {
+            // Every pixel taken (grain): the unknown ones as bits, in loops compilers vectorise, then the set
+            // bits in turn; cheaper than a look at every pixel when only some are unknown.
+            uint64_t unknownBits[kChunk / 64];
+            MarkUnknown(known, n, unknownBits);
+            for (size_t w = 0; w < 4; ++w)
+                for (uint64_t bits = unknownBits[w]; bits != 0; bits &= bits - 1)
+                    unknownAt[unknownCount++] =
+                        static_cast<uint16_t>(64 * w + static_cast<size_t>(__builtin_ctzll(bits)));
+        } else if (missing != 0) {
             for (size_t k = 0; k < runs; ++k) {
                 unknownAt[unknownCount] = where[k];
                 unknownCount += known[where[k]] == kUnknown ? 1 : 0;
@@ -136,12 +158,17 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         }
         for (size_t u = 0; u < unknownCount; ++u) {
             const size_t i = unknownAt[u];
+            uint32_t memo = __atomic_load_n(tables.MemoOf + cellOf[i], __ATOMIC_ACQUIRE);
+            if (memo == 0) {
+                lookup.WorkOutCell(cellOf[i]);
+                memo = __atomic_load_n(tables.MemoOf + cellOf[i], __ATOMIC_ACQUIRE);
+            }
             const PaletteLookup::Cell& cell = tables.Cells[cellOf[i]];
-            if (__atomic_load_n(&cell.BlockCount, __ATOMIC_ACQUIRE) == 0) lookup.WorkOutCell(cellOf[i]);
+            const uint8_t unknownIndex = tables.UnknownOf[memo];
             // The same colour in an earlier run of the chunk may have found it meanwhile.
-            uint8_t* const slot = Slot(tables, cell, placeOf[i]);
-            uint8_t answer = __atomic_load_n(slot, __ATOMIC_RELAXED);
-            if (answer == cell.Unknown) {
+            uint8_t* const slot = Slot(tables, memo, placeOf[i]);
+            uint8_t answer = __atomic_load_n(slot, __ATOMIC_RELAXED) ^ unknownIndex;
+            if (answer == unknownIndex) {
                 const uint32_t rgb = chunk[i];
                 const int32_t r = static_cast<int32_t>(rgb & 0xFF);
                 const int32_t g = static_cast<int32_t>((rgb >> 8) & 0xFF);
@@ -155,7 +182,7 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
                 const int32_t half = (rank + 1) >> 1;
                 const int32_t below = -(rank & 1);  // -1 for odd ranks, else 0
                 answer = tables.IndexAt[start + ((half ^ below) - below)];
-                __atomic_store_n(slot, answer, __ATOMIC_RELAXED);
+                __atomic_store_n(slot, static_cast<uint8_t>(answer ^ unknownIndex), __ATOMIC_RELAXED);
             }
             known[i] = answer;
         }
