@@ -50,10 +50,8 @@ inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint
     }
 }
 
-// Sets bit i of `unknown` (256 bits) when known[i] holds no index (0xFFFF; indices are at most 255).
-inline void MarkUnknown(const uint16_t* known, size_t n, uint64_t* unknown) {
-    uint8_t flags[256] = {};
-    for (size_t i = 0; i < n; ++i) flags[i] = static_cast<uint8_t>(known[i] >> 15);
+// Sets bit i of `unknown` (256 bits) when flags[i] is 1 (each flag is 0 or 1; n may be less than 256).
+inline void MarkUnknown(const uint8_t* flags, uint64_t* unknown) {
     for (size_t w = 0; w < 4; ++w) {
         uint64_t bits = 0;
         for (size_t b = 0; b < 8; ++b) {
@@ -94,13 +92,13 @@ template <typename Classify, typename NearestKey>
 void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices,
                    Classify classify, NearestKey nearestKey) {
     constexpr size_t kChunk = 256;
-    constexpr uint16_t kUnknown = 0xFFFF;  // no index
     uint32_t cellOf[kChunk];
     uint32_t placeOf[kChunk];
     uint64_t starts[kChunk / 64];
-    uint16_t runAt[kChunk];  // where the chunk's runs start
-    uint16_t known[kChunk];
-    uint16_t unknownAt[kChunk];  // where the runs are whose answer is not remembered
+    uint16_t runAt[kChunk];       // where the chunk's runs start
+    uint8_t answerAt[kChunk];     // by pixel: the index found, once known
+    uint8_t unknownFlag[kChunk];  // by pixel: 1 while its answer is not known (0 past the chunk's end)
+    uint16_t unknownAt[kChunk];   // where the runs are whose answer is not remembered
     const PaletteLookup::Tables tables = lookup.GetTables();
     uint32_t previous = 0xFFFFFFFFu;  // no packed colour
     uint8_t index = 0;
@@ -127,7 +125,7 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         // misses overlap instead of each stalling the loop below. The runs whose answer is not remembered
         // are listed, without a branch (in grain they come in no order), and worked out in a loop of their
         // own whose branches are all but certain.
-        uint16_t missing = 0;  // kUnknown when any answer is not remembered
+        uint8_t missing = 0;  // 1 when any answer is not remembered
         // A cell not worked out yet has memo number 0, whose answers are all "not worked out".
         for (size_t k = 0; k < runs; ++k) {
             const size_t i = where[k];
@@ -135,17 +133,18 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
             const uint8_t stored = __atomic_load_n(Slot(tables, memo, placeOf[i]), __ATOMIC_RELAXED);
             // Without a branch: which answers are known comes in no order, and a mispredicted branch here
             // would throw away the loads after it.
-            const auto unknown = static_cast<uint16_t>(-static_cast<int32_t>(stored == 0));
-            const auto value = static_cast<uint16_t>((stored ^ tables.UnknownOf[memo]) | unknown);
-            known[i] = value;
-            missing |= static_cast<uint16_t>(value & 0x100);  // only kUnknown has bit 8
+            const uint8_t unknown = stored == 0 ? 1 : 0;
+            answerAt[i] = static_cast<uint8_t>(stored ^ tables.UnknownOf[memo]);
+            unknownFlag[i] = unknown;
+            missing |= unknown;
         }
         size_t unknownCount = 0;
         if (missing != 0 && runs == n) {
             // Every pixel taken (grain): the unknown ones as bits, in loops compilers vectorise, then the set
             // bits in turn; cheaper than a look at every pixel when only some are unknown.
             uint64_t unknownBits[kChunk / 64];
-            MarkUnknown(known, n, unknownBits);
+            for (size_t i = n; i < kChunk; ++i) unknownFlag[i] = 0;
+            MarkUnknown(unknownFlag, unknownBits);
             for (size_t w = 0; w < 4; ++w)
                 for (uint64_t bits = unknownBits[w]; bits != 0; bits &= bits - 1)
                     unknownAt[unknownCount++] =
@@ -153,7 +152,7 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         } else if (missing != 0) {
             for (size_t k = 0; k < runs; ++k) {
                 unknownAt[unknownCount] = where[k];
-                unknownCount += known[where[k]] == kUnknown ? 1 : 0;
+                unknownCount += unknownFlag[where[k]];
             }
         }
         for (size_t u = 0; u < unknownCount; ++u) {
@@ -184,10 +183,10 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
                 answer = tables.IndexAt[start + ((half ^ below) - below)];
                 __atomic_store_n(slot, static_cast<uint8_t>(answer ^ unknownIndex), __ATOMIC_RELAXED);
             }
-            known[i] = answer;
+            answerAt[i] = answer;
         }
         if (runs == n) {  // every pixel taken: its answer is its index
-            for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(known[i]);
+            __builtin_memcpy(out, answerAt, n);
             index = out[n - 1];
             continue;
         }
@@ -195,7 +194,7 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         for (size_t k = 0; k < runs; ++k) {
             const size_t i = where[k];
             if (i > written) Fill(out, written, i, index);  // the run before, unless it was one pixel
-            index = static_cast<uint8_t>(known[i]);
+            index = answerAt[i];
             out[i] = index;
             written = i + 1;
         }
