@@ -120,4 +120,41 @@ std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
 INSTANTIATE_TEST_SUITE_P(Palettes, PaletteLookupShapes,
                          ::testing::Values(Shape::Learned, Shape::EightGreens, Shape::Pairs), ShapeName);
 
+// Colours met again are answered from what the lookup remembers; that must be the search's index too,
+// also where a cell holds all 256 entries as candidates (here every entry is the same colour), so that no
+// palette index is left over to mark an answer not worked out yet.
+TEST(PaletteLookup, AColourMetAgainGetsTheSearchsIndex) {
+    Palette sameColour{};
+    for (int k = 0; k < 256; ++k)
+        std::copy_n(std::array<uint8_t, 3>{90, 140, 200}.begin(), 3, &sameColour[3 * k]);
+    const struct {
+        const char* name;
+        Palette palette;
+    } cases[] = {{"learned from noise", LearnedFromNoise()}, {"one colour 256 times", sameColour}};
+    // Grain (every pixel its own colour), then the same colours again in runs of three: the first pass
+    // works answers out, the second finds them remembered.
+    std::vector<uint32_t> colors;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        colors.push_back(seed >> 8);
+    }
+    for (int i = 0; i < 20000; ++i) colors.insert(colors.end(), 3, colors[static_cast<size_t>(i)]);
+    for (const auto& c : cases) {
+        const auto quantizer = std::make_shared<ColorQuantizer>(ColorQuantizer::ForPalette(c.palette));
+        std::vector<Kernel> kernels = {Kernel::Portable, Kernel::Plain};
+        if (Avx2Available()) kernels.push_back(Kernel::Avx2);
+        for (const Kernel kernel : kernels) {
+            PaletteLookup lookup(quantizer, kernel);
+            std::vector<uint8_t> indices(colors.size());
+            lookup.MapColors(colors.data(), colors.size(), indices.data());
+            for (size_t i = 0; i < colors.size(); ++i) {
+                const uint32_t rgb = colors[i];
+                ASSERT_EQ(indices[i], quantizer->Map(rgb & 0xFF, rgb >> 8 & 0xFF, rgb >> 16 & 0xFF))
+                    << c.name << ", " << capture::KernelName(kernel) << ", colour " << i;
+            }
+        }
+    }
+}
+
 }  // namespace
