@@ -87,13 +87,7 @@ void Classify(const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells,
 }  // namespace
 
 void MapColorsAvx2(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
-    // As lambdas, so that both are compiled into the row loop instead of called through pointers.
-    MapColorsWith(
-        lookup, colors, count, indices,
-        [](const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells, uint32_t* places,
-           uint64_t* starts) { Classify(chunk, n, before, cells, places, starts); },
-        [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r, int32_t g,
-           int32_t b, int32_t start) { return NearestKey(blocks, blockCount, floor, r, g, b, start); });
+    MapColorsWithKernel<Classify, NearestKey>(lookup, colors, count, indices);
 }
 
 }  // namespace capture

@@ -33,34 +33,26 @@ inline uint8_t* Slot(const PaletteLookup::Tables& tables, uint32_t memo, uint32_
 
 // Sets bit i of `starts` (256 bits) when colour i differs from the one before it (colour i - 1, or `before`
 // for the first), top bytes ignored: the pixels that start a run of one colour.
-inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint64_t* starts) {
-    // One byte 0 or 1 per colour first, in a loop compilers vectorise; then eight bytes to eight bits at a
-    // time (the multiplication gathers each byte's low bit into the top byte).
-    uint8_t changed[256 + 8] = {};
-    changed[0] = ((chunk[0] ^ before) & 0x00FFFFFFu) != 0 ? 1 : 0;
-    for (size_t i = 1; i < n; ++i) changed[i] = ((chunk[i] ^ chunk[i - 1]) & 0x00FFFFFFu) != 0 ? 1 : 0;
+// Sets bit i of `bits` (256 bits) when flags[i] is 1 (each of the 256 flags is 0 or 1): eight flags to eight
+// bits at a time, the multiplication gathering each byte's low bit into the top byte.
+inline void FlagsToBits(const uint8_t* flags, uint64_t* bits) {
     for (size_t w = 0; w < 4; ++w) {
-        uint64_t bits = 0;
-        for (size_t b = 0; b < 8; ++b) {
-            uint64_t bytes;
-            __builtin_memcpy(&bytes, changed + 64 * w + 8 * b, sizeof bytes);
-            bits |= ((bytes * 0x0102040810204080u) >> 56) << (8 * b);
-        }
-        starts[w] = bits;
-    }
-}
-
-// Sets bit i of `unknown` (256 bits) when flags[i] is 1 (each flag is 0 or 1; n may be less than 256).
-inline void MarkUnknown(const uint8_t* flags, uint64_t* unknown) {
-    for (size_t w = 0; w < 4; ++w) {
-        uint64_t bits = 0;
+        uint64_t word = 0;
         for (size_t b = 0; b < 8; ++b) {
             uint64_t bytes;
             __builtin_memcpy(&bytes, flags + 64 * w + 8 * b, sizeof bytes);
-            bits |= ((bytes * 0x0102040810204080u) >> 56) << (8 * b);
+            word |= ((bytes * 0x0102040810204080u) >> 56) << (8 * b);
         }
-        unknown[w] = bits;
+        bits[w] = word;
     }
+}
+
+inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint64_t* starts) {
+    // One byte 0 or 1 per colour first, in a loop compilers vectorise; then the bytes to bits.
+    uint8_t changed[256] = {};
+    changed[0] = ((chunk[0] ^ before) & 0x00FFFFFFu) != 0 ? 1 : 0;
+    for (size_t i = 1; i < n; ++i) changed[i] = ((chunk[i] ^ chunk[i - 1]) & 0x00FFFFFFu) != 0 ? 1 : 0;
+    FlagsToBits(changed, starts);
 }
 
 // True when more than half the chunk's pixels start a run (grain): then every pixel is taken.
@@ -144,7 +136,7 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
             // bits in turn; cheaper than a look at every pixel when only some are unknown.
             uint64_t unknownBits[kChunk / 64];
             for (size_t i = n; i < kChunk; ++i) unknownFlag[i] = 0;
-            MarkUnknown(unknownFlag, unknownBits);
+            FlagsToBits(unknownFlag, unknownBits);
             for (size_t w = 0; w < 4; ++w)
                 for (uint64_t bits = unknownBits[w]; bits != 0; bits &= bits - 1)
                     unknownAt[unknownCount++] =
@@ -200,6 +192,18 @@ void MapColorsWith(PaletteLookup& lookup, const uint32_t* colors, size_t count, 
         }
         Fill(out, written, n, index);
     }
+}
+
+// MapColorsWith with a kernel's two functions as template arguments, so that both are compiled into the row
+// loop instead of called through pointers.
+template <auto Classify, auto NearestKey>
+void MapColorsWithKernel(PaletteLookup& lookup, const uint32_t* colors, size_t count, uint8_t* indices) {
+    MapColorsWith(
+        lookup, colors, count, indices,
+        [](const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells, uint32_t* places,
+           uint64_t* starts) { Classify(chunk, n, before, cells, places, starts); },
+        [](const PaletteLookup::Block* blocks, int32_t blockCount, int32_t floor, int32_t r, int32_t g,
+           int32_t b, int32_t start) { return NearestKey(blocks, blockCount, floor, r, g, b, start); });
 }
 
 // True when no candidate from block `next` on can beat or equal the best key so far: a cell's blocks hold
