@@ -58,9 +58,9 @@ PaletteLookup::PaletteLookup(std::shared_ptr<const ColorQuantizer> quantizer, Ke
     m_UnknownOf.assign(kCellCount + 1, 0);
     // One row of answers more than there are cells: row 0 belongs to no cell.
     constexpr size_t kAnswerBytes = static_cast<size_t>(kCellCount + 1) * kCellColors;
-    constexpr size_t kCellBytes = sizeof(Cell) * kCellCount;
     constexpr size_t kBlockCount = static_cast<size_t>(kCellCount) * (ColorQuantizer::kNetSize / kLanes);
 #if defined(__linux__)
+    constexpr size_t kCellBytes = sizeof(Cell) * kCellCount;
     // Each table starts on a 2 MB boundary of its own, so that a table used a little touches few pages.
     const size_t cellsAt = RoundUp(kAnswerBytes, kLargePage);
     const size_t blocksAt = cellsAt + RoundUp(kCellBytes, kLargePage);
