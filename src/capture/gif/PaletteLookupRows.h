@@ -31,8 +31,6 @@ inline uint8_t* Slot(const PaletteLookup::Tables& tables, uint32_t memo, uint32_
     return tables.Answers + (static_cast<size_t>(memo) << (3 * kShift)) + place;
 }
 
-// Sets bit i of `starts` (256 bits) when colour i differs from the one before it (colour i - 1, or `before`
-// for the first), top bytes ignored: the pixels that start a run of one colour.
 // Sets bit i of `bits` (256 bits) when flags[i] is 1 (each of the 256 flags is 0 or 1): eight flags to eight
 // bits at a time, the multiplication gathering each byte's low bit into the top byte.
 inline void FlagsToBits(const uint8_t* flags, uint64_t* bits) {
@@ -47,6 +45,8 @@ inline void FlagsToBits(const uint8_t* flags, uint64_t* bits) {
     }
 }
 
+// Sets bit i of `starts` (256 bits) when colour i differs from the one before it (colour i - 1, or `before`
+// for the first), top bytes ignored: the pixels that start a run of one colour.
 inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint64_t* starts) {
     // One byte 0 or 1 per colour first, in a loop compilers vectorise; then the bytes to bits.
     uint8_t changed[256] = {};
