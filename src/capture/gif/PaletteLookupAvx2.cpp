@@ -75,13 +75,7 @@ void Classify(const uint32_t* chunk, size_t n, uint32_t before, uint32_t* cells,
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + i), cell);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(places + i), place);
     }
-    for (; i < n; ++i) {
-        cells[i] = CellOf(chunk[i]);
-        places[i] = PlaceOf(chunk[i]);
-        const uint32_t earlier = i == 0 ? before : chunk[i - 1];
-        starts[i / 64] |= static_cast<uint64_t>(((chunk[i] ^ earlier) & 0x00FFFFFFu) != 0 ? 1 : 0)
-                          << (i % 64);
-    }
+    ClassifyRest(chunk, i, n, before, cells, places, starts);
 }
 
 }  // namespace

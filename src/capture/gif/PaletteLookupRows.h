@@ -55,6 +55,19 @@ inline void MarkRunStarts(const uint32_t* chunk, size_t n, uint32_t before, uint
     FlagsToBits(changed, starts);
 }
 
+// What the vector kernels' Classify leaves past its last whole step: colours [from, n) one at a time, with
+// their cells, places and run starts (the bits in `starts` must already be cleared).
+inline void ClassifyRest(const uint32_t* chunk, size_t from, size_t n, uint32_t before, uint32_t* cells,
+                         uint32_t* places, uint64_t* starts) {
+    for (size_t i = from; i < n; ++i) {
+        cells[i] = CellOf(chunk[i]);
+        places[i] = PlaceOf(chunk[i]);
+        const uint32_t earlier = i == 0 ? before : chunk[i - 1];
+        starts[i / 64] |= static_cast<uint64_t>(((chunk[i] ^ earlier) & 0x00FFFFFFu) != 0 ? 1 : 0)
+                          << (i % 64);
+    }
+}
+
 // True when more than half the chunk's pixels start a run (grain): then every pixel is taken.
 inline bool MostlyRunStarts(const uint64_t* starts, size_t n) {
     size_t runs = 0;
